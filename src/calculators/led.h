@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engnum/number.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Forward voltage of an item of the LED colour list; 1.7 V outside 0..8.
+Number LedForwardVoltage(int colorIndex);
+
+struct LedResult {
+    std::optional<Number> resistor; // none when the supply does not exceed the forward voltage
+    Number current = 0;             // current with that resistor; meaningful with a resistor
+};
+
+// Throws ResultRangeError when a value has no finite result.
+LedResult ComputeLed(int colorIndex, Number supplyVoltage, bool lowConsumption, bool roundToE24);
+
+struct LedCaptions {
+    std::string resistor; // "560.0 Ω" or "---"
+    std::string current;  // "18.4 mA" or ""
+};
+LedCaptions FormatLed(const LedResult& result, std::string_view decimalSeparator);
+
+} // namespace calc

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engnum/number.h"
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Code / 100 for an item of the rail-code list; 1 outside 0..9.
+Number RailCodeFactor(int itemIndex);
+
+// Rail height in metres.
+Number RailHeight(int itemIndex);
+
+// Caption of the height label, e.g. "2.54 mm".
+std::string RailHeightCaption(int itemIndex, std::string_view decimalSeparator);
+
+} // namespace calc

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engnum/number.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+struct TRegulator {
+    Number MaxInputVoltage; // V, not used by any calculation
+    Number NominalVoltage;  // V between output and adjust/ground pin
+    Number PinCurrent;      // A out of the adjust/ground pin
+    Number DropoutVoltage;  // V, not used by any calculation
+};
+
+// Indexed by the item index of the regulator list.
+extern const std::array<TRegulator, 10> Regulators;
+
+// The row an item index selects: 1..9 themselves, anything else row 0 (LM317).
+TRegulator SelectRegulator(int itemIndex);
+// Whether the index selects the adjustable LM317 (its own formulas).
+bool IsLm317(int itemIndex);
+
+struct RegulResult {
+    std::optional<Number> resistor; // none: no resistor can be given
+    Number obtained = 0;            // voltage (V) or current (A) the resistor gives
+};
+
+// Throw ResultRangeError when a value has no finite result.
+RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator,
+                                     Number wantedVoltage, bool roundToE24);
+RegulResult ComputeCurrentRegulation(const TRegulator& regulator, Number wantedMilliamperes,
+                                     bool roundToE24);
+
+struct RegulCaptions {
+    std::string resistor; // "750.00 Ω" or "---"
+    std::string obtained; // "5.19 V" or ""
+};
+RegulCaptions FormatVoltageRegulation(const RegulResult& result, std::string_view decimalSeparator);
+RegulCaptions FormatCurrentRegulation(const RegulResult& result, std::string_view decimalSeparator);
+
+} // namespace calc

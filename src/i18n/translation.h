@@ -1,0 +1,41 @@
+#pragma once
+
+#include "i18n/string_group.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace i18n {
+
+inline constexpr std::string_view kTranslationPattern = "Languages/Corvane_vx.%s.po";
+
+struct LocaleCodes {
+    std::string language;        // "fr", or empty
+    std::string languageCountry; // "fr_FR", or empty
+};
+
+// The user's language and language_COUNTRY codes; only letters and "_" ever come out.
+LocaleCodes ReadLocaleCodes();
+// The same from a POSIX locale name such as "fr_FR.UTF-8@euro"; empty codes for "C", "POSIX"
+// or anything malformed.
+LocaleCodes LocaleCodesFromPosixName(std::string_view name);
+
+// A translation file exists but could not be read; what() names it.
+class TranslationFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads one PO file and re-sets the current text of every string of the group (translation,
+// or the built-in text when the file has none). Throws TranslationFileError when the file
+// cannot be read; the group is then left untouched.
+void ApplyTranslationFile(StringGroup& group, const std::filesystem::path& file);
+
+// Applies pattern formatted with the language code, then with the language_country code, each
+// when its code is not empty and its file exists. Returns how many files were applied.
+int TranslateStringGroup(StringGroup& group, std::string_view pattern,
+                         std::string_view languageCountry, std::string_view language);
+
+} // namespace i18n
