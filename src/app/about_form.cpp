@@ -1,0 +1,90 @@
+#include "app/about_form.h"
+
+#include "i18n/declarations.h"
+#include "ui_about_form.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QScreen>
+
+TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TAboutForm>()),
+      m_declarations(declarations),
+      m_urlOpener(std::move(urlOpener))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(401, 273);
+    ui->Panel1->setBackgroundRole(QPalette::WindowText);
+    // Designer stores point sizes only; the name is set in pixels to fit its 26-pixel label.
+    QFont nameFont = ui->Label2->font();
+    nameFont.setPixelSize(22);
+    nameFont.setBold(true);
+    ui->Label2->setFont(nameFont);
+
+    ui->UrlLabel->setText(QString::fromLatin1(kHomePageUrl));
+    QPalette linkPalette = ui->UrlLabel->palette();
+    linkPalette.setColor(QPalette::WindowText, Qt::blue);
+    ui->UrlLabel->setPalette(linkPalette);
+    QFont linkFont = ui->UrlLabel->font();
+    linkFont.setUnderline(true);
+    ui->UrlLabel->setFont(linkFont);
+    ui->UrlLabel->adjustSize();
+    ui->UrlLabel->installEventFilter(this);
+
+    connect(ui->OkButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAboutForm::~TAboutForm() = default;
+
+void TAboutForm::FormActivate(QObject* /*sender*/)
+{
+    Translate();
+}
+
+void TAboutForm::Translate()
+{
+    ui->Label2->setText(QStringLiteral("Corvane.vx"));
+    ui->Label3->setText(QStringLiteral("1.1.0.0"));
+    ui->DescriptionLabel->setText(
+        QString::fromStdString(m_declarations.current(i18n::Decl::descriptionstring)));
+}
+
+void TAboutForm::UrlLabelClick(QObject* /*sender*/)
+{
+    if (m_urlOpener)
+        m_urlOpener(QUrl(QString::fromLatin1(kHomePageUrl)));
+}
+
+bool TAboutForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate(this);
+    return QDialog::event(event);
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->UrlLabel && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        UrlLabelClick(watched);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutForm::showEvent(QShowEvent* event)
+{
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
+    ui->OkButton->setFocus();
+    QDialog::showEvent(event);
+}
+
+void OpenInDefaultBrowser(const QUrl& url)
+{
+    // Nothing is reported when no browser can be started; the window stays as it was.
+    QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TAboutForm;
+}
+namespace i18n {
+class StringGroup;
+}
+
+// The home page the About window links to. corvane.example is a reserved example domain, kept
+// until the project has a page of its own.
+inline constexpr char kHomePageUrl[] = "https://corvane.example/";
+
+// The About window: logo, name, version, description and the link to the home page.
+class TAboutForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // Asks the desktop to open an address; replaceable so that tests need no browser.
+    using UrlOpener = std::function<void(const QUrl&)>;
+
+    TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent = nullptr);
+    ~TAboutForm() override;
+
+    void FormActivate(QObject* sender);
+    void Translate();
+    void UrlLabelClick(QObject* sender);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TAboutForm> ui;
+    const i18n::StringGroup& m_declarations;
+    UrlOpener m_urlOpener;
+};
+
+// The desktop's own "open" action on an address.
+void OpenInDefaultBrowser(const QUrl& url);

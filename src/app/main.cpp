@@ -1,0 +1,64 @@
+#include "app/about_form.h"
+#include "app/error_report.h"
+#include "app/locale_separators.h"
+#include "app/main_form.h"
+#include "app/single_instance.h"
+#include "i18n/declarations.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// On X11/Wayland desktops Qt cannot start without a display; say so in one line instead of
+// letting the toolkit abort.
+bool HasGraphicalSession()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
+}
+
+void CentreOnDesktop(QWidget& window)
+{
+    if (const QScreen* desktop = window.screen())
+        window.move(desktop->availableGeometry().center() - window.rect().center());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!HasGraphicalSession()) {
+        std::fputs("Corvane.vx needs a graphical session: no display was found.\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane.vx"));
+    QApplication application(argc, argv);
+
+    TUniqueInstance UniqueInstance(QStringLiteral("Lumetra"));
+    const bool anotherCopyRuns = !UniqueInstance.tryHold();
+
+    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    MessageBoxReporter errorBox;
+    TMainForm MainForm(declarations, errorBox, &ReadLocaleSeparators);
+    TAboutForm AboutForm(declarations, &OpenInDefaultBrowser, &MainForm);
+    MainForm.setAboutForm(&AboutForm);
+
+    if (anotherCopyRuns) {
+        // This copy shows nothing and leaves as soon as its event loop is idle.
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    } else {
+        CentreOnDesktop(MainForm);
+        MainForm.show();
+    }
+    return application.exec();
+}

@@ -1,0 +1,314 @@
+// The rail, LED and regulator tabs driven as a user drives them, compared with the texts a
+// hobbyist must see to pick and cut the right part.
+#include "ui_test_support.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
+
+class CalculatorTabsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void railHeight_data();
+    void railHeight();
+
+    void led_data();
+    void led();
+    void ledNoResistor_data();
+    void ledNoResistor();
+    void ledBadSupplyKeepsLabels();
+
+    void voltageRegulation_data();
+    void voltageRegulation();
+    void currentRegulation_data();
+    void currentRegulation();
+    void currentNotAbovePinCurrent_data();
+    void currentNotAbovePinCurrent();
+    void switchingRegulatorRecomputes();
+    void badRegulatorTexts();
+    void hugeExponentIsReported();
+
+private:
+    QTemporaryDir m_workDir;
+};
+
+void CalculatorTabsTest::initTestCase()
+{
+    QVERIFY(m_workDir.isValid());
+    QVERIFY(QDir::setCurrent(m_workDir.path()));
+}
+
+void CalculatorTabsTest::railHeight_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("height");
+    const char* heights[] = {"3.63 mm", "3.15 mm", "2.54 mm", "2.11 mm", "2.03 mm",
+                             "1.91 mm", "1.78 mm", "1.40 mm", "1.27 mm", "1.02 mm"};
+    for (int item = 0; item < 10; ++item)
+        QTest::addRow("item %d", item) << item << QString::fromUtf8(heights[item]);
+}
+
+void CalculatorTabsTest::railHeight()
+{
+    QFETCH(int, code);
+    QFETCH(QString, height);
+    MainFormFixture f;
+    PickItem(f.combo("CodeComboBox"), code);
+    QCOMPARE(f.labelText("HighUnitLabel"), height);
+}
+
+void CalculatorTabsTest::led_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QString>("supply");
+    QTest::addColumn<bool>("lowConsumption");
+    QTest::addColumn<bool>("e24");
+    QTest::addColumn<QString>("resistor");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("red 12 V") << 1 << "12" << false << true << "560.0 Ω" << "18.4 mA";
+    QTest::newRow("red 12 V exact") << 1 << "12" << false << false << "515.0 Ω" << "20.0 mA";
+    QTest::newRow("red 12 V low") << 1 << "12" << true << true << "5.6 kΩ" << "1.8 mA";
+    QTest::newRow("white 12 V") << 8 << "12" << false << true << "430.0 Ω" << "19.8 mA";
+    QTest::newRow("green 4 V") << 4 << "4" << false << true << "91.0 Ω" << "18.7 mA";
+    QTest::newRow("blue 5 V") << 5 << "5" << false << true << "120.0 Ω" << "20.0 mA";
+    QTest::newRow("UV 20 V low") << 7 << "20" << true << true << "9.1 kΩ" << "1.9 mA";
+    QTest::newRow("red 20 V") << 1 << "20" << false << true << "1.0 kΩ" << "18.3 mA";
+    QTest::newRow("long supply text") << 1 << "12.000000000000000000000000000009999" << false << true
+                                      << "560.0 Ω" << "18.4 mA";
+}
+
+void CalculatorTabsTest::led()
+{
+    QFETCH(int, colour);
+    QFETCH(QString, supply);
+    QFETCH(bool, lowConsumption);
+    QFETCH(bool, e24);
+    QFETCH(QString, resistor);
+    QFETCH(QString, current);
+
+    MainFormFixture f;
+    PickItem(f.combo("LedColorComboBox"), colour);
+    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), supply);
+    if (lowConsumption)
+        QTest::mouseClick(f.control<QCheckBox>("LedLPCheckBox"), Qt::LeftButton);
+    if (!e24)
+        QTest::mouseClick(f.control<QCheckBox>("LedNormCheckBox"), Qt::LeftButton);
+    QCOMPARE(f.control<QCheckBox>("LedLPCheckBox")->isChecked(), lowConsumption);
+    QCOMPARE(f.control<QCheckBox>("LedNormCheckBox")->isChecked(), e24);
+    QCOMPARE(f.labelText("LedResistorUnitLabel"), resistor);
+    QCOMPARE(f.labelText("LedCurrentUnitLabel"), current);
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void CalculatorTabsTest::ledNoResistor_data()
+{
+    QTest::addColumn<QString>("supply");
+    QTest::addColumn<bool>("e24");
+    QTest::newRow("empty, rounding on") << "" << true;
+    QTest::newRow("empty, rounding off") << "" << false;
+    QTest::newRow("1 V on the way to 12") << "1" << true;
+    QTest::newRow("1 V, rounding off") << "1" << false;
+    QTest::newRow("exactly the forward voltage") << "1.7" << true;
+    QTest::newRow("exactly the forward voltage, off") << "1.7" << false;
+}
+
+void CalculatorTabsTest::ledNoResistor()
+{
+    QFETCH(QString, supply);
+    QFETCH(bool, e24);
+    MainFormFixture f;
+    if (!e24)
+        QTest::mouseClick(f.control<QCheckBox>("LedNormCheckBox"), Qt::LeftButton);
+    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), supply);
+    QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("---"));
+    QCOMPARE(f.labelText("LedCurrentUnitLabel"), QString());
+    QVERIFY(f.reporter.messages.isEmpty());
+    // Going on typing to a real supply brings the results back.
+    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), QStringLiteral("12"));
+    QCOMPARE(f.labelText("LedResistorUnitLabel"), e24 ? QStringLiteral("560.0 Ω") : QStringLiteral("515.0 Ω"));
+}
+
+void CalculatorTabsTest::ledBadSupplyKeepsLabels()
+{
+    MainFormFixture f;
+    QLineEdit* supply = f.combo("LedVoltageComboBox")->lineEdit();
+    TypeInto(supply, QStringLiteral("5"));
+    QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("180.0 Ω"));
+    QTest::keyClicks(supply, QStringLiteral(".."));
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"5..\" is an invalid float"));
+    QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("180.0 Ω"));
+    QCOMPARE(f.labelText("LedCurrentUnitLabel"), QStringLiteral("18.3 mA"));
+}
+
+void CalculatorTabsTest::voltageRegulation_data()
+{
+    QTest::addColumn<int>("regulator");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("e24");
+    QTest::addColumn<QString>("resistor");
+    QTest::addColumn<QString>("voltage");
+    QTest::newRow("LM317 5 V") << 0 << "5" << true << "750.00 Ω" << "5.19 V";
+    QTest::newRow("LM317 5 V exact") << 0 << "5" << false << "720.00 Ω" << "5.04 V";
+    QTest::newRow("LM317 12 V") << 0 << "12" << true << "2.20 kΩ" << "12.82 V";
+    QTest::newRow("LM317 3.3 V") << 0 << "3.3" << true << "430.00 Ω" << "3.51 V";
+    QTest::newRow("LM317 1.26 V") << 0 << "1.26" << true << "2.00 Ω" << "1.26 V";
+    QTest::newRow("LM7805 6 V") << 1 << "6" << true << "200.00 Ω" << "6.00 V";
+    QTest::newRow("LM7805 9 V") << 1 << "9" << true << "820.00 Ω" << "9.10 V";
+    QTest::newRow("LM7805 9 V exact") << 1 << "9" << false << "800.00 Ω" << "9.00 V";
+    QTest::newRow("LM7812 13 V") << 6 << "13" << true << "200.00 Ω" << "13.02 V";
+    QTest::newRow("LM7812 13 V exact") << 6 << "13" << false << "196.08 Ω" << "13.00 V";
+    QTest::newRow("LM7805 5 V") << 1 << "5" << true << "---" << "";
+    QTest::newRow("LM7805 5 V exact") << 1 << "5" << false << "---" << "";
+    QTest::newRow("LM317 1.25 V") << 0 << "1.25" << true << "---" << "";
+}
+
+void CalculatorTabsTest::voltageRegulation()
+{
+    QFETCH(int, regulator);
+    QFETCH(QString, wanted);
+    QFETCH(bool, e24);
+    QFETCH(QString, resistor);
+    QFETCH(QString, voltage);
+
+    MainFormFixture f;
+    PickItem(f.combo("RegulComboBox"), regulator);
+    if (!e24)
+        QTest::mouseClick(f.control<QCheckBox>("VoltageRegulNormCheckBox"), Qt::LeftButton);
+    TypeInto(f.edit("VoltageRegulEdit"), wanted);
+    QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), resistor);
+    QCOMPARE(f.labelText("VoltageRegulUnitLabel2"), voltage);
+    // The current section is independent and still has no entry.
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("---"));
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void CalculatorTabsTest::currentRegulation_data()
+{
+    QTest::addColumn<int>("regulator");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("e24");
+    QTest::addColumn<QString>("resistor");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("LM317 10 mA") << 0 << "10" << true << "130.0 Ω" << "9.7 mA";
+    QTest::newRow("LM317 10 mA exact") << 0 << "10" << false << "125.6 Ω" << "10.0 mA";
+    QTest::newRow("LM317 100 mA") << 0 << "100" << true << "13.0 Ω" << "96.2 mA";
+    QTest::newRow("LM317 500 mA") << 0 << "500" << true << "2.7 Ω" << "463.0 mA";
+    QTest::newRow("LM317 1000 mA") << 0 << "1000" << true << "1.3 Ω" << "961.6 mA";
+    QTest::newRow("LM7805 100 mA") << 1 << "100" << true << "56.0 Ω" << "94.3 mA";
+    QTest::newRow("LM7805 20 mA") << 1 << "20" << true << "360.0 Ω" << "18.9 mA";
+    QTest::newRow("LM7812 100 mA") << 6 << "100" << true << "130.0 Ω" << "97.4 mA";
+}
+
+void CalculatorTabsTest::currentRegulation()
+{
+    QFETCH(int, regulator);
+    QFETCH(QString, wanted);
+    QFETCH(bool, e24);
+    QFETCH(QString, resistor);
+    QFETCH(QString, current);
+
+    MainFormFixture f;
+    PickItem(f.combo("RegulComboBox"), regulator);
+    if (!e24)
+        QTest::mouseClick(f.control<QCheckBox>("CurrentRegulNormCheckBox"), Qt::LeftButton);
+    TypeInto(f.edit("CurrentRegulEdit"), wanted);
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), resistor);
+    QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), current);
+    QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("---"));
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void CalculatorTabsTest::currentNotAbovePinCurrent_data()
+{
+    QTest::addColumn<int>("regulator");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("e24");
+    QTest::newRow("LM7805 at its pin current") << 1 << "5" << true;
+    QTest::newRow("LM7805 at its pin current, exact") << 1 << "5" << false;
+    QTest::newRow("LM7805 below") << 1 << "3" << false;
+    QTest::newRow("LM7824 5.2 mA") << 9 << "5.2" << true;
+    QTest::newRow("LM317 0.05 mA") << 0 << "0.05" << true;
+    QTest::newRow("LM317 0.01 mA, exact") << 0 << "0.01" << false;
+    QTest::newRow("zero") << 0 << "0" << true;
+}
+
+void CalculatorTabsTest::currentNotAbovePinCurrent()
+{
+    QFETCH(int, regulator);
+    QFETCH(QString, wanted);
+    QFETCH(bool, e24);
+    MainFormFixture f;
+    PickItem(f.combo("RegulComboBox"), regulator);
+    if (!e24)
+        QTest::mouseClick(f.control<QCheckBox>("CurrentRegulNormCheckBox"), Qt::LeftButton);
+    TypeInto(f.edit("CurrentRegulEdit"), wanted);
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("---"));
+    QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), QString());
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void CalculatorTabsTest::switchingRegulatorRecomputes()
+{
+    MainFormFixture f;
+    TypeInto(f.edit("VoltageRegulEdit"), QStringLiteral("5"));
+    TypeInto(f.edit("CurrentRegulEdit"), QStringLiteral("100"));
+    QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("750.00 Ω"));
+    QCOMPARE(f.labelText("VoltageRegulUnitLabel2"), QStringLiteral("5.19 V"));
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("13.0 Ω"));
+    PickItem(f.combo("RegulComboBox"), 1);
+    QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("---"));
+    QCOMPARE(f.labelText("VoltageRegulUnitLabel2"), QString());
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("56.0 Ω"));
+    QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), QStringLiteral("94.3 mA"));
+}
+
+void CalculatorTabsTest::badRegulatorTexts()
+{
+    MainFormFixture f;
+    TypeInto(f.edit("VoltageRegulEdit"), QStringLiteral("5"));
+    TypeInto(f.edit("CurrentRegulEdit"), QStringLiteral("10"));
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("130.0 Ω"));
+
+    // A bad current text: the voltage section is freshly computed, the current one kept.
+    QTest::keyClicks(f.edit("CurrentRegulEdit"), QStringLiteral(".."));
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"10..\" is an invalid float"));
+    QTest::mouseClick(f.control<QCheckBox>("VoltageRegulNormCheckBox"), Qt::LeftButton);
+    QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("720.00 Ω"));
+    QCOMPARE(f.labelText("VoltageRegulUnitLabel2"), QStringLiteral("5.04 V"));
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("130.0 Ω"));
+    QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), QStringLiteral("9.7 mA"));
+
+    // A bad voltage text: all four labels stay.
+    TypeInto(f.edit("CurrentRegulEdit"), QStringLiteral("100"));
+    QTest::keyClicks(f.edit("VoltageRegulEdit"), QStringLiteral(".1."));
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"5.1.\" is an invalid float"));
+    QTest::mouseClick(f.control<QCheckBox>("CurrentRegulNormCheckBox"), Qt::LeftButton);
+    QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("720.00 Ω"));
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("13.0 Ω"));
+}
+
+void CalculatorTabsTest::hugeExponentIsReported()
+{
+    MainFormFixture f;
+    // Only a paste can bring an exponent; the result has no finite value.
+    f.combo("LedVoltageComboBox")->lineEdit()->setText(QStringLiteral("1e4931"));
+    QCOMPARE(f.reporter.messages.size(), 1);
+    QVERIFY(!f.reporter.messages.last().contains(QLatin1String("invalid float")));
+    QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("560.0 Ω"));
+
+    f.edit("RealEdit")->setText(QStringLiteral("1e5000"));
+    QCOMPARE(f.reporter.messages.size(), 2);
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("0.0"));
+
+    // Nothing shown ever reads "nan" or "inf".
+    for (const QLabel* label : f.form->findChildren<QLabel*>()) {
+        QVERIFY(!label->text().contains(QLatin1String("nan"), Qt::CaseInsensitive));
+        QVERIFY(!label->text().contains(QLatin1String("inf"), Qt::CaseInsensitive));
+    }
+}
+
+QTEST_MAIN(CalculatorTabsTest)
+#include "calculator_tabs_test.moc"

@@ -1,0 +1,89 @@
+// The real error box: its wording, icon, title and buttons; OK goes on, Cancel ends the program.
+#include "app/error_report.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+class ErrorBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void text_data();
+    void text();
+    void okGoesOn();
+    void cancelEndsTheProgram();
+};
+
+void ErrorBoxTest::text_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QString choices = QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                                           "Press Cancel to kill the program.");
+    QTest::newRow("full stop added") << "\"1..2\" is an invalid float"
+                                     << "\"1..2\" is an invalid float." + choices;
+    QTest::newRow("full stop kept") << "Could not read \"a.po\"." << "Could not read \"a.po\"." + choices;
+}
+
+void ErrorBoxTest::text()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+}
+
+void ErrorBoxTest::okGoesOn()
+{
+    QMessageBox* seen = nullptr;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY((seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+        title = seen->windowTitle();
+        text = seen->text();
+        icon = seen->icon();
+        buttons = seen->standardButtons();
+        seen->button(QMessageBox::Ok)->click();
+    });
+    MessageBoxReporter reporter;
+    reporter.report(QStringLiteral("\"1..2\" is an invalid float"));
+    QVERIFY(seen);
+    QCOMPARE(title, QStringLiteral("Corvane.vx"));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(text.startsWith(QStringLiteral("\"1..2\" is an invalid float.\n\nPress OK")));
+}
+
+void ErrorBoxTest::cancelEndsTheProgram()
+{
+    if (qEnvironmentVariableIsSet("CORVANE_CANCEL_CHILD")) {
+        // The child: press Cancel; nothing after report() may run.
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Cancel)->click();
+        });
+        MessageBoxReporter reporter;
+        reporter.report(QStringLiteral("boom"));
+        std::puts("still running");
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVANE_CANCEL_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("cancelEndsTheProgram")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY(child.exitCode() != 0);
+    QVERIFY(!child.readAllStandardOutput().contains("still running"));
+}
+
+QTEST_MAIN(ErrorBoxTest)
+#include "error_box_test.moc"

@@ -1,0 +1,373 @@
+// The main window driven as a user drives it: start-up state, the scale converter typed key by
+// key, the key filter, and errors reaching the error report.
+#include "ui_test_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void startUpState();
+    void windowShape();
+    void tabOrder();
+
+    void scaleTable_data();
+    void scaleTable();
+    void scaleFrenchSeparators();
+    void scaleEmptyOrMinus();
+    void scaleRadioButtonsChangeNoText();
+    void scaleRecomputesOnScaleChoice();
+    void scaleRunByOtherTabsLists();
+
+    void keyFilter_data();
+    void keyFilter();
+    void keyFilterLeavesShortcutsAndNavigation();
+
+    void badTextReachesErrorReport();
+    void regionalSettingsChange();
+
+private:
+    QTemporaryDir m_workDir;
+};
+
+void MainFormTest::initTestCase()
+{
+    // An empty working folder: no translation files, the built-in texts.
+    QVERIFY(m_workDir.isValid());
+    QVERIFY(QDir::setCurrent(m_workDir.path()));
+}
+
+void MainFormTest::startUpState()
+{
+    MainFormFixture f;
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Corvane.vx"));
+    QCOMPARE(f.control<QTabWidget>("PageControl")->currentIndex(), 0);
+    QCOMPARE(f.combo("ScaleComboBox")->currentText(), QStringLiteral("HO - (1/87)"));
+    QVERIFY(f.control<QRadioButton>("RealRadioButton")->isChecked());
+    QVERIFY(f.edit("RealEdit")->isEnabled());
+    QVERIFY(f.edit("RealEdit")->text().isEmpty());
+    QVERIFY(!f.edit("ReduceEdit")->isEnabled());
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("0.0"));
+    QCOMPARE(f.control<QGroupBox>("GroupBox")->title(), QStringLiteral("Résultats"));
+
+    QCOMPARE(f.labelText("HighUnitLabel"), QStringLiteral("2.54 mm"));
+    QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("560.0 Ω"));
+    QCOMPARE(f.labelText("LedCurrentUnitLabel"), QStringLiteral("18.4 mA"));
+    QCOMPARE(f.combo("LedColorComboBox")->currentIndex(), 1);
+    QCOMPARE(f.combo("LedColorComboBox")->currentText(), QStringLiteral("Rouge (1.7V)"));
+    QCOMPARE(f.combo("LedVoltageComboBox")->currentText(), QStringLiteral("12"));
+    QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("---"));
+    QCOMPARE(f.labelText("VoltageRegulUnitLabel2"), QString());
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("---"));
+    QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), QString());
+    QCOMPARE(f.control<QPushButton>("QuitButton")->text(), QStringLiteral("Quitter"));
+    QCOMPARE(f.control<QPushButton>("AboutButton")->text(), QStringLiteral("À propos..."));
+
+    // No layout placeholder survives start-up.
+    for (const QLabel* label : f.form->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(QStringLiteral("%s")), qPrintable(label->objectName()));
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void MainFormTest::windowShape()
+{
+    MainFormFixture f;
+    QCOMPARE(f.form->size(), QSize(393, 473));
+    QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
+    QVERIFY(!(f.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(f.control<QPushButton>("QuitButton")->geometry(), QRect(256, 416, 120, 40));
+    QCOMPARE(f.combo("ScaleComboBox")->count(), 15);
+    QCOMPARE(f.combo("ScaleComboBox")->itemText(5), QStringLiteral(" O - (FR, UK)(1/43.5)"));
+    QCOMPARE(f.combo("RegulComboBox")->itemText(9), QStringLiteral("LM7824"));
+    QCOMPARE(f.control<QGroupBox>("VoltageRegulGroupBox")->title(),
+             QStringLiteral(" Régulation de tension  "));
+}
+
+void MainFormTest::tabOrder()
+{
+    MainFormFixture f;
+    QWidget* w = f.control<QPushButton>("QuitButton");
+    QStringList order;
+    // The chain also holds Qt's own inner widgets (tab bar, list edits); keep our controls.
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith(QLatin1String("qt_")))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != f.control<QPushButton>("QuitButton") && order.size() < 100);
+    const QStringList start{QStringLiteral("QuitButton"), QStringLiteral("AboutButton"),
+                            QStringLiteral("PageControl"), QStringLiteral("RealEdit"),
+                            QStringLiteral("ReduceEdit"), QStringLiteral("RealRadioButton"),
+                            QStringLiteral("ReduceRadioButton"), QStringLiteral("ScaleComboBox")};
+    QCOMPARE(order.mid(0, start.size()), start);
+    // Within the regulator tab the current frame comes before the voltage frame, each with its
+    // check box before its field.
+    const int regul = order.indexOf(QStringLiteral("RegulComboBox"));
+    QVERIFY(regul > 0);
+    QCOMPARE(order.mid(regul, 5), (QStringList{QStringLiteral("RegulComboBox"),
+                                               QStringLiteral("CurrentRegulNormCheckBox"),
+                                               QStringLiteral("CurrentRegulEdit"),
+                                               QStringLiteral("VoltageRegulNormCheckBox"),
+                                               QStringLiteral("VoltageRegulEdit")}));
+}
+
+void MainFormTest::scaleTable_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("modelToReal");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    const bool toModel = false, toReal = true;
+    QTest::newRow("HO 1 m") << 10 << toModel << "1" << "11.5";
+    QTest::newRow("HO 10 m") << 10 << toModel << "10" << "114.9";
+    QTest::newRow("HO 1000 m") << 10 << toModel << "1000" << "11494.3";
+    QTest::newRow("HO 100 mm") << 10 << toReal << "100" << "8.700";
+    QTest::newRow("N 1 m") << 12 << toModel << "1" << "6.3";
+    QTest::newRow("N 2 m") << 12 << toModel << "2" << "12.5";
+    QTest::newRow("N 62.5 mm") << 12 << toReal << "62.5" << "10.000";
+    QTest::newRow("I 1 m") << 4 << toModel << "1" << "31.3";
+    QTest::newRow("S 1 m") << 8 << toModel << "1" << "15.6";
+    QTest::newRow("Z 1 m") << 13 << toModel << "1" << "4.5";
+    QTest::newRow("Z 10 mm") << 13 << toReal << "10" << "2.200";
+    QTest::newRow("G 1 m") << 3 << toModel << "1" << "41.7";
+    QTest::newRow("G 2.37 m") << 3 << toModel << "2.37" << "98.7";
+    QTest::newRow("O US 2.4 m") << 7 << toModel << "2.4" << "50.0";
+    QTest::newRow("O FR 1 m") << 5 << toModel << "1" << "23.0";
+    QTest::newRow("F 1 m") << 1 << toModel << "1" << "49.2";
+    QTest::newRow("F 20 mm") << 1 << toReal << "20" << "0.406";
+    QTest::newRow("OO 1 mm") << 9 << toReal << "1" << "0.076";
+    QTest::newRow("TT 25 mm") << 11 << toReal << "25" << "3.000";
+    QTest::newRow("T 3 m") << 14 << toModel << "3" << "6.8";
+    QTest::newRow("Aucune 1.5 m") << 0 << toModel << "1.5" << "1500.0";
+    QTest::newRow("Aucune 1500 mm") << 0 << toReal << "1500" << "1.500";
+    QTest::newRow("Aucune 0.5 mm") << 0 << toReal << "0.5" << "0.001";
+}
+
+void MainFormTest::scaleTable()
+{
+    QFETCH(int, scale);
+    QFETCH(bool, modelToReal);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+
+    MainFormFixture f;
+    PickItem(f.combo("ScaleComboBox"), scale);
+    QCOMPARE(f.combo("ScaleComboBox")->currentIndex(), scale);
+    if (modelToReal)
+        QTest::mouseClick(f.control<QRadioButton>("ReduceRadioButton"), Qt::LeftButton);
+    QLineEdit* in = f.edit(modelToReal ? "ReduceEdit" : "RealEdit");
+    QLineEdit* out = f.edit(modelToReal ? "RealEdit" : "ReduceEdit");
+    QVERIFY(in->isEnabled());
+    QVERIFY(!out->isEnabled());
+    TypeInto(in, input);
+    QCOMPARE(in->text(), input);
+    QCOMPARE(out->text(), output);
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void MainFormTest::scaleFrenchSeparators()
+{
+    MainFormFixture f(kFrenchSeparators);
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("0,0"));
+    PickItem(f.combo("ScaleComboBox"), 3);
+    TypeInto(f.edit("RealEdit"), QStringLiteral("2.37")); // the point key types the comma
+    QCOMPARE(f.edit("RealEdit")->text(), QStringLiteral("2,37"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("98,7"));
+    QCOMPARE(f.labelText("HighUnitLabel"), QStringLiteral("2,54 mm"));
+    QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("560,0 Ω"));
+}
+
+void MainFormTest::scaleEmptyOrMinus()
+{
+    MainFormFixture f;
+    TypeInto(f.edit("RealEdit"), QStringLiteral("3"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("34.5"));
+    QTest::keyClick(f.edit("RealEdit"), Qt::Key_Backspace);
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("0.0"));
+    f.edit("RealEdit")->setText(QStringLiteral("-")); // a lone minus can only be pasted
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("0.0"));
+
+    QTest::mouseClick(f.control<QRadioButton>("ReduceRadioButton"), Qt::LeftButton);
+    TypeInto(f.edit("ReduceEdit"), QString());
+    QCOMPARE(f.edit("RealEdit")->text(), QStringLiteral("0.000"));
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void MainFormTest::scaleRadioButtonsChangeNoText()
+{
+    MainFormFixture f;
+    TypeInto(f.edit("RealEdit"), QStringLiteral("1"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("11.5"));
+
+    QTest::mouseClick(f.control<QRadioButton>("ReduceRadioButton"), Qt::LeftButton);
+    QVERIFY(f.control<QRadioButton>("ReduceRadioButton")->isChecked());
+    QVERIFY(!f.edit("RealEdit")->isEnabled());
+    QVERIFY(f.edit("ReduceEdit")->isEnabled());
+    QCOMPARE(f.edit("RealEdit")->text(), QStringLiteral("1"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("11.5"));
+
+    // The direction now follows the reduced field: a model length typed goes back to metres.
+    TypeInto(f.edit("ReduceEdit"), QStringLiteral("100"));
+    QCOMPARE(f.edit("RealEdit")->text(), QStringLiteral("8.700"));
+
+    QTest::mouseClick(f.control<QRadioButton>("RealRadioButton"), Qt::LeftButton);
+    QVERIFY(f.edit("RealEdit")->isEnabled());
+    QVERIFY(!f.edit("ReduceEdit")->isEnabled());
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("100"));
+    TypeInto(f.edit("RealEdit"), QStringLiteral("2"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("23.0"));
+}
+
+void MainFormTest::scaleRecomputesOnScaleChoice()
+{
+    MainFormFixture f;
+    TypeInto(f.edit("RealEdit"), QStringLiteral("1"));
+    PickItem(f.combo("ScaleComboBox"), 12);
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("6.3"));
+    PickItem(f.combo("ScaleComboBox"), 4);
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("31.3"));
+}
+
+void MainFormTest::scaleRunByOtherTabsLists()
+{
+    MainFormFixture f;
+    TypeInto(f.edit("RealEdit"), QStringLiteral("1"));
+    PickItem(f.combo("LedColorComboBox"), 8);
+    PickItem(f.combo("RegulComboBox"), 1);
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("11.5"));
+    QVERIFY(f.reporter.messages.isEmpty());
+
+    // A bad text left in the scale field is reported again by a pick on another tab.
+    f.edit("RealEdit")->setText(QStringLiteral("1..2"));
+    QCOMPARE(f.reporter.messages.size(), 1);
+    PickItem(f.combo("RegulComboBox"), 2);
+    QCOMPARE(f.reporter.messages.size(), 2);
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"1..2\" is an invalid float"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("11.5"));
+}
+
+void MainFormTest::keyFilter_data()
+{
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits") << false << "0123456789" << "0123456789";
+    QTest::newRow("point") << false << "1.5" << "1.5";
+    QTest::newRow("comma becomes point") << false << "1,5" << "1.5";
+    QTest::newRow("letters minus blank plus e dropped") << false << "1a-b +e2" << "12";
+    QTest::newRow("two separators typed") << false << "1..2" << "1..2";
+    QTest::newRow("French point becomes comma") << true << "2.5" << "2,5";
+    QTest::newRow("French comma") << true << "2,5" << "2,5";
+    QTest::newRow("French letters dropped") << true << "x9y" << "9";
+}
+
+void MainFormTest::keyFilter()
+{
+    QFETCH(bool, french);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    MainFormFixture f(french ? kFrenchSeparators : kPointSeparators);
+    // Every filtered field, the editable list's own edit included.
+    QWidget* fields[] = {f.edit("RealEdit"), f.combo("LedVoltageComboBox")->lineEdit(),
+                         f.edit("VoltageRegulEdit"), f.edit("CurrentRegulEdit")};
+    for (QWidget* field : fields) {
+        TypeInto(field, typed);
+        QCOMPARE(static_cast<QLineEdit*>(field)->text(), shown);
+    }
+    // Backspace still deletes; Enter is no character of a number.
+    QLineEdit* edit = f.edit("RealEdit");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), shown.chopped(1));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), shown.chopped(1));
+}
+
+void MainFormTest::keyFilterLeavesShortcutsAndNavigation()
+{
+    MainFormFixture f(kFrenchSeparators);
+    QLineEdit* edit = f.edit("VoltageRegulEdit");
+    TypeInto(edit, QStringLiteral("125"));
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_Period);
+    QCOMPARE(edit->text(), QStringLiteral("1,25"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral(",25"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); // undo
+    QCOMPARE(edit->text(), QStringLiteral("1,25"));
+
+    // Copy from one field and paste into another with the keyboard.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1,25"));
+    QLineEdit* current = f.edit("CurrentRegulEdit");
+    current->setFocus();
+    QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(current->text(), QStringLiteral("1,25"));
+
+    // A paste is not typed: the filter does not see it, the reading rule does.
+    QApplication::clipboard()->setText(QStringLiteral("2.5"));
+    QTest::keyClick(current, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(current, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(current->text(), QStringLiteral("2.5"));
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"2.5\" is an invalid float"));
+}
+
+void MainFormTest::badTextReachesErrorReport()
+{
+    MainFormFixture f;
+    QLineEdit* real = f.edit("RealEdit");
+    TypeInto(real, QStringLiteral("1.."));
+    QCOMPARE(f.reporter.messages, QStringList{QStringLiteral("\"1..\" is an invalid float")});
+    QTest::keyClicks(real, QStringLiteral("2"));
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"1..2\" is an invalid float"));
+    // The field keeps what was typed, the output what it had.
+    QCOMPARE(real->text(), QStringLiteral("1..2"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("11.5"));
+
+    // After OK the window goes on: mending the text computes again.
+    QTest::keyClick(real, Qt::Key_Backspace);
+    QTest::keyClick(real, Qt::Key_Backspace);
+    QTest::keyClicks(real, QStringLiteral("5"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("17.2"));
+
+    // Only the first 32 characters are read, and quoted.
+    const QString longText = QStringLiteral("1234567890123456789012345678901.2.");
+    real->setText(longText);
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"%1\" is an invalid float").arg(longText.left(32)));
+}
+
+void MainFormTest::regionalSettingsChange()
+{
+    MainFormFixture f(kFrenchSeparators);
+    TypeInto(f.edit("RealEdit"), QStringLiteral("1,5"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("17,2"));
+
+    f.current = kPointSeparators;
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(f.form.get(), &change);
+    QCOMPARE(f.form->separators().decimal, U'.');
+
+    // "1,5" is no number any more; the comma key now types a point.
+    QTest::keyClick(f.edit("RealEdit"), Qt::Key_0);
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"1,50\" is an invalid float"));
+    TypeInto(f.edit("RealEdit"), QStringLiteral("1,5"));
+    QCOMPARE(f.edit("RealEdit")->text(), QStringLiteral("1.5"));
+    QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("17.2"));
+}
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"
