@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace i18n {
+
+// What one PO file offers for look-up: translations keyed by the entry's identifier (from its
+// "#: " reference line, colons read as full stops, lower-cased) and by its msgid. Only entries
+// with an identifier and a non-empty translation are kept; for a repeated key the first wins.
+struct PoTables {
+    std::map<std::string, std::string, std::less<>> byIdentifier;
+    std::map<std::string, std::string, std::less<>> bySource;
+};
+
+// Tolerant reader: never throws on bad content. Lines it does not understand are skipped, the
+// header's charset is ignored and every byte is kept as read (the files are UTF-8).
+PoTables ReadPo(std::string_view content);
+
+// Identifiers are ASCII; bytes of UTF-8 sequences pass through unchanged.
+std::string LowerAscii(std::string_view text);
+
+} // namespace i18n

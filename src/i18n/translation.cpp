@@ -1,0 +1,95 @@
+#include "i18n/translation.h"
+
+#include "i18n/po_reader.h"
+
+#include <QFile>
+
+#include <system_error>
+
+namespace i18n {
+
+namespace {
+
+std::string DisplayName(const std::filesystem::path& file)
+{
+    const std::u8string name = file.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+std::filesystem::path PathFromUtf8(std::string_view name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+[[noreturn]] void ThrowUnreadable(const std::filesystem::path& file, const QString& reason)
+{
+    std::string message = "Could not read the translation file \"" + DisplayName(file) + "\"";
+    if (!reason.isEmpty())
+        message += ": " + reason.toStdString();
+    throw TranslationFileError(message);
+}
+
+// The whole file, or TranslationFileError. QFile opens for shared reading on every platform.
+std::string ReadWholeFile(const std::filesystem::path& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        ThrowUnreadable(file, f.errorString());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        ThrowUnreadable(file, f.errorString());
+    return bytes.toStdString();
+}
+
+std::string FormatPattern(std::string_view pattern, std::string_view code)
+{
+    std::string name(pattern);
+    if (const std::size_t at = name.find("%s"); at != std::string::npos)
+        name.replace(at, 2, code);
+    return name;
+}
+
+bool Exists(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+} // namespace
+
+void ApplyTranslationFile(StringGroup& group, const std::filesystem::path& file)
+{
+    const PoTables tables = ReadPo(ReadWholeFile(file));
+
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const StringGroup::Entry& entry = group.entries()[i];
+        if (auto it = tables.byIdentifier.find(LowerAscii(entry.identifier)); it != tables.byIdentifier.end())
+            group.setCurrent(i, it->second);
+        else if (auto src = tables.bySource.find(entry.defaultText); src != tables.bySource.end())
+            group.setCurrent(i, src->second);
+        else
+            group.setCurrent(i, entry.defaultText);
+    }
+}
+
+int TranslateStringGroup(StringGroup& group, std::string_view pattern,
+                         std::string_view languageCountry, std::string_view language)
+{
+    if (group.name().empty() || pattern.empty())
+        return 0;
+
+    int applied = 0;
+    // The country file goes last so that it has the final word on every string.
+    for (std::string_view code : {language, languageCountry}) {
+        if (code.empty())
+            continue;
+        const std::filesystem::path file = PathFromUtf8(FormatPattern(pattern, code));
+        if (!Exists(file))
+            continue;
+        ApplyTranslationFile(group, file);
+        ++applied;
+    }
+    return applied;
+}
+
+} // namespace i18n

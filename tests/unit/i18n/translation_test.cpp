@@ -1,0 +1,193 @@
+#include "i18n/declarations.h"
+#include "i18n/translation.h"
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
+namespace i18n {
+namespace {
+
+std::string Entry(const char* name, const char* msgid, const char* msgstr)
+{
+    return std::string("#: declarations.") + name + "\nmsgid \"" + msgid + "\"\nmsgstr \"" + msgstr + "\"\n\n";
+}
+
+const std::string kFrench = Entry("quitstring", "Quitter", "Sortir") + Entry("aboutstring", "x", "Infos...");
+const std::string kFrenchFrance = Entry("quitstring", "Quitter", "Fermer");
+
+class TranslateStringGroupTest : public ::testing::Test {
+protected:
+    std::string pattern() const { return (dir.path() / "Languages/Corvane_vx.%s.po").generic_string(); }
+    void writeLanguage(const std::string& code, const std::string& content)
+    {
+        dir.write("Languages/Corvane_vx." + code + ".po", content);
+    }
+    void expectBuiltInExcept(std::initializer_list<std::pair<Decl::Id, const char*>> translated)
+    {
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            std::string expected = group.entries()[i].defaultText;
+            for (const auto& [id, text] : translated) {
+                if (id == i)
+                    expected = text;
+            }
+            EXPECT_EQ(group.current(i), expected) << group.entries()[i].identifier;
+        }
+    }
+
+    testing::TempDir dir;
+    StringGroup group = MakeDeclarations();
+};
+
+TEST_F(TranslateStringGroupTest, LanguageFileAloneApplies)
+{
+    writeLanguage("fr", kFrench);
+    EXPECT_EQ(TranslateStringGroup(group, pattern(), "fr_FR", "fr"), 1);
+    expectBuiltInExcept({{Decl::quitstring, "Sortir"}, {Decl::aboutstring, "Infos..."}});
+}
+
+TEST_F(TranslateStringGroupTest, CountryFileDecidesEveryStringWhenBothExist)
+{
+    writeLanguage("fr", kFrench);
+    writeLanguage("fr_FR", kFrenchFrance);
+    EXPECT_EQ(TranslateStringGroup(group, pattern(), "fr_FR", "fr"), 2);
+    // aboutstring was only in the language file: back to its built-in text.
+    expectBuiltInExcept({{Decl::quitstring, "Fermer"}});
+}
+
+TEST_F(TranslateStringGroupTest, CountryFileAloneApplies)
+{
+    writeLanguage("fr_FR", kFrenchFrance);
+    EXPECT_EQ(TranslateStringGroup(group, pattern(), "fr_FR", "fr"), 1);
+    expectBuiltInExcept({{Decl::quitstring, "Fermer"}});
+}
+
+TEST_F(TranslateStringGroupTest, PortugalLooksForPtThenPtPt)
+{
+    writeLanguage("pt", Entry("quitstring", "Quitter", "Sair") + Entry("scalestring", "x", "Escala"));
+    writeLanguage("pt_PT", Entry("scalestring", "x", "Escala PT"));
+    writeLanguage("pt_BR", Entry("quitstring", "x", "wrong file"));
+    EXPECT_EQ(TranslateStringGroup(group, pattern(), "pt_PT", "pt"), 2);
+    expectBuiltInExcept({{Decl::scalestring, "Escala PT"}});
+}
+
+TEST_F(TranslateStringGroupTest, NothingFoundLeavesCurrentTextsAlone)
+{
+    group.setCurrent(Decl::quitstring, "set before");
+    // No Languages folder at all, then a folder without our files.
+    EXPECT_EQ(TranslateStringGroup(group, pattern(), "fr_FR", "fr"), 0);
+    writeLanguage("de", kFrench);
+    EXPECT_EQ(TranslateStringGroup(group, pattern(), "fr_FR", "fr"), 0);
+    expectBuiltInExcept({{Decl::quitstring, "set before"}});
+}
+
+TEST_F(TranslateStringGroupTest, EmptyCodesGroupNameOrPatternReadNothing)
+{
+    // The file an empty code would name, if formatting went ahead anyway.
+    writeLanguage("", kFrench);
+    EXPECT_EQ(TranslateStringGroup(group, pattern(), "", ""), 0);
+
+    writeLanguage("fr", kFrench);
+    StringGroup unnamed("", std::vector<StringGroup::Entry>(group.entries().begin(), group.entries().end()));
+    EXPECT_EQ(TranslateStringGroup(unnamed, pattern(), "fr_FR", "fr"), 0);
+    EXPECT_EQ(unnamed.current(Decl::quitstring), "Quitter");
+    EXPECT_EQ(TranslateStringGroup(group, "", "fr_FR", "fr"), 0);
+    expectBuiltInExcept({});
+}
+
+TEST_F(TranslateStringGroupTest, ShippedPatternIsRelativeToWorkingDirectory)
+{
+    writeLanguage("xx", Entry("quitstring", "Quitter", "Bye"));
+    {
+        testing::WorkingDirectory cwd(dir.path() / "Languages");
+        EXPECT_EQ(TranslateStringGroup(group, kTranslationPattern, "", "xx"), 0);
+    }
+    expectBuiltInExcept({});
+    testing::WorkingDirectory cwd(dir.path());
+    EXPECT_EQ(TranslateStringGroup(group, kTranslationPattern, "", "xx"), 1);
+    expectBuiltInExcept({{Decl::quitstring, "Bye"}});
+}
+
+TEST_F(TranslateStringGroupTest, DirectoryInPlaceOfFileIsReportedAndChangesNothing)
+{
+    std::filesystem::create_directories(dir.path() / "Languages/Corvane_vx.fr.po");
+    writeLanguage("fr_FR", kFrenchFrance);
+    group.setCurrent(Decl::scalestring, "set before");
+
+    const std::string name = (dir.path() / "Languages/Corvane_vx.fr.po").generic_string();
+    try {
+        TranslateStringGroup(group, pattern(), "fr_FR", "fr");
+        FAIL() << "no error for a directory named like a translation file";
+    } catch (const TranslationFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("Could not read the translation file \"" + name + "\""),
+                  std::string::npos)
+            << e.what();
+    }
+    // The error stops the run before the country file too.
+    expectBuiltInExcept({{Decl::scalestring, "set before"}});
+}
+
+TEST_F(TranslateStringGroupTest, UnreadableFileIsReportedAndChangesNothing)
+{
+#if defined(_WIN32)
+    GTEST_SKIP() << "permissions cannot deny reading here";
+#else
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads files whatever their permissions";
+    writeLanguage("fr", kFrench);
+    const auto file = dir.path() / "Languages/Corvane_vx.fr.po";
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    group.setCurrent(Decl::scalestring, "set before");
+
+    EXPECT_THROW(ApplyTranslationFile(group, file), TranslationFileError);
+    EXPECT_THROW(TranslateStringGroup(group, pattern(), "", "fr"), TranslationFileError);
+    expectBuiltInExcept({{Decl::scalestring, "set before"}});
+#endif
+}
+
+TEST(ApplyTranslationFile, ErrorNamesTheFileAsGiven)
+{
+    testing::TempDir dir;
+    testing::WorkingDirectory cwd(dir.path());
+    std::filesystem::create_directories("Languages/Corvane_vx.fr.po");
+    StringGroup group = MakeDeclarations();
+    try {
+        ApplyTranslationFile(group, "Languages/Corvane_vx.fr.po");
+        FAIL() << "no error for a directory";
+    } catch (const TranslationFileError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with(
+            "Could not read the translation file \"Languages/Corvane_vx.fr.po\""))
+            << e.what();
+    }
+}
+
+TEST(ApplyTranslationFile, ResetsStringsTheFileDoesNotTranslate)
+{
+    testing::TempDir dir;
+    StringGroup group = MakeDeclarations();
+    for (std::size_t i = 0; i < group.size(); ++i)
+        group.setCurrent(i, "stale");
+    ApplyTranslationFile(group, dir.write("one.po", Entry("whiteledstring", "x", "White (3.5V)")));
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        EXPECT_EQ(group.current(i), i == Decl::whiteledstring ? "White (3.5V)" : group.entries()[i].defaultText)
+            << group.entries()[i].identifier;
+    }
+}
+
+TEST(ApplyTranslationFile, GroupIdentifiersAreLowerCasedForLookUp)
+{
+    testing::TempDir dir;
+    StringGroup group("tools", {{"Tools.Quit", "Fin", "Fin"}});
+    ApplyTranslationFile(group, dir.write("tools.po", "#: tools.quit\nmsgid \"x\"\nmsgstr \"End\"\n"));
+    EXPECT_EQ(group.current(0), "End");
+}
+
+} // namespace
+} // namespace i18n
