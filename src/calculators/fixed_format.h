@@ -8,7 +8,10 @@
 namespace calc {
 
 // Fixed-point text with exactly `decimals` decimals, halves away from zero (see the .cpp for the
-// exact steps), no grouping, no exponent, whatever the magnitude. The value must be finite.
+// exact steps), no grouping, no exponent, whatever the magnitude: the integer part of the
+// largest extended value is written in all its 4933 digits. A negative value keeps its "-" even
+// when it rounds to zero ("-0.0"); 0 decimals give no separator. A value that is not finite
+// throws ResultRangeError: no infinity or NaN ever becomes a field's text.
 std::string FormatFixed(Number value, int decimals, std::string_view decimalSeparator);
 
 } // namespace calc

@@ -1,0 +1,111 @@
+#include "calculators/caption.h"
+#include "calculators/fixed_format.h"
+#include "calculators/led.h"
+#include "calculators/numeric_entry.h"
+#include "calculators/rail.h"
+#include "calculators/regulator.h"
+#include "calculators/scale.h"
+#include "engnum/prefix.h"
+#include "engnum/series.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+const calc::Separators kDot{U'.', U','};
+
+// A spread of resistances across decades, including exact series values.
+constexpr std::array<Number, 8> kResistances{515.0L,  470.0L, 4.705L,  9.996L,
+                                             1234.0L, 0.5L,   12.5063L, 196078.431L};
+
+void BM_RoundToSeries(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engnum::RoundToSeries(24, kResistances[i]));
+        i = (i + 1) % kResistances.size();
+    }
+}
+BENCHMARK(BM_RoundToSeries);
+
+void BM_FormatWithPrefix(benchmark::State& state)
+{
+    constexpr std::array<Number, 6> values{0.00254L, 560.0L, 0.0204L, 1500.0L, 3.3e-6L, 999.96L};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engnum::FormatWithPrefix("0.0", values[i], "."));
+        i = (i + 1) % values.size();
+    }
+}
+BENCHMARK(BM_FormatWithPrefix);
+
+void BM_ReadFieldNumber(benchmark::State& state)
+{
+    const std::array<std::string, 5> texts{"12", "2.37", "0.5", "11494.252873563218", "1e3"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::ReadFieldNumber(texts[i], kDot));
+        i = (i + 1) % texts.size();
+    }
+}
+BENCHMARK(BM_ReadFieldNumber);
+
+void BM_FormatFixed(benchmark::State& state)
+{
+    constexpr std::array<Number, 5> values{11.494252873563218L, 6.25L, 11494.252873563218L,
+                                           8.6999999999999993L, 0.0005L};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::FormatFixed(values[i], 3, "."));
+        i = (i + 1) % values.size();
+    }
+}
+BENCHMARK(BM_FormatFixed);
+
+// The four calculators, each from the controls' state to the texts the window writes.
+
+void BM_ScaleConversion(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::ConvertScale(3, false, "2.37", kDot));
+}
+BENCHMARK(BM_ScaleConversion);
+
+void BM_RailHeight(benchmark::State& state)
+{
+    int item = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::RailHeightCaption(item, "."));
+        item = (item + 1) % 10;
+    }
+}
+BENCHMARK(BM_RailHeight);
+
+void BM_LedResistor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Number supply = calc::ReadFieldNumber("12", kDot);
+        const auto result = calc::ComputeLed(1, supply, false, true);
+        benchmark::DoNotOptimize(calc::FormatLed(result, "."));
+    }
+}
+BENCHMARK(BM_LedResistor);
+
+void BM_Regulators(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const calc::TRegulator regulator = calc::SelectRegulator(0);
+        const Number voltage = calc::ReadFieldNumber("5", kDot);
+        benchmark::DoNotOptimize(calc::FormatVoltageRegulation(
+            calc::ComputeVoltageRegulation(0, regulator, voltage, true), "."));
+        const Number current = calc::ReadFieldNumber("10", kDot);
+        benchmark::DoNotOptimize(calc::FormatCurrentRegulation(
+            calc::ComputeCurrentRegulation(regulator, current, true), "."));
+    }
+}
+BENCHMARK(BM_Regulators);
+
+} // namespace

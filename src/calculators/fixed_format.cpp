@@ -1,0 +1,55 @@
+#include "calculators/fixed_format.h"
+
+#include "calculators/errors.h"
+#include "engnum/exact_decimal.h"
+
+#include <cmath>
+
+namespace calc {
+
+// The steps below round halves away from zero on the binary value, with a relative raise of the
+// fraction so that a product left a hair below a halfway point (6.25 computed as 6.2499...)
+// still counts as that point. Each step is kept as is: the shown digits depend on its order.
+std::string FormatFixed(Number value, int decimals, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        throw ResultRangeError("The result is out of range: the value cannot be shown");
+    if (decimals < 0)
+        decimals = 0;
+
+    const Number magnitude = std::fabs(value);
+    Number integerPart = std::trunc(magnitude);
+    Number fraction = magnitude - integerPart;
+
+    fraction = fraction + fraction * std::ldexp(1.0L, -63);
+
+    Number power = 1.0L;
+    for (int i = 0; i < decimals; ++i)
+        power = power * 10.0L;
+    const Number half = 0.5L / power;
+    if (fraction >= half)
+        fraction = fraction + half;
+
+    // A carry only happens while the fraction is non-zero, i.e. below 2^63, where + 1 is exact.
+    if (fraction >= 1.0L) {
+        integerPart = integerPart + 1.0L;
+        fraction = fraction - std::trunc(fraction);
+    }
+
+    std::string text;
+    if (value < 0)
+        text += '-';
+    text += engnum::IntegerDigits(integerPart);
+    if (decimals > 0) {
+        text += decimalSeparator;
+        for (int i = 0; i < decimals; ++i) {
+            fraction = fraction * 10.0L;
+            const Number digit = std::trunc(fraction);
+            fraction = fraction - digit;
+            text += static_cast<char>('0' + static_cast<int>(digit));
+        }
+    }
+    return text;
+}
+
+} // namespace calc

@@ -1,0 +1,115 @@
+#include "calculators/regulator.h"
+
+#include "calculators/caption.h"
+#include "calculators/errors.h"
+#include "engnum/series.h"
+
+#include <cmath>
+
+namespace calc {
+
+// In the order of the regulator list: LM317, LM7805 ... LM7824.
+constexpr std::array<TRegulator, 10> Regulators{{
+    {40.0L, 1.25L, 0.00005L, 3.0L},
+    {35.0L, 5.0L, 0.005L, 2.0L},
+    {35.0L, 6.0L, 0.005L, 2.0L},
+    {35.0L, 8.0L, 0.005L, 2.0L},
+    {35.0L, 9.0L, 0.005L, 2.0L},
+    {35.0L, 10.0L, 0.0051L, 2.0L},
+    {35.0L, 12.0L, 0.0051L, 2.0L},
+    {35.0L, 15.0L, 0.0052L, 2.0L},
+    {35.0L, 18.0L, 0.0052L, 2.0L},
+    {40.0L, 24.0L, 0.0052L, 2.0L},
+}};
+
+namespace {
+
+// Upper resistor of the LM317's output divider, in ohms.
+constexpr Number kLm317UpperResistor = 240.0L;
+constexpr Number kMilliamperesPerAmpere = 1000.0L;
+
+constexpr const char* kVoltageRange =
+    "The wanted voltage is too large: the result has no finite value";
+constexpr const char* kCurrentRange =
+    "The wanted current is too large: the result has no finite value";
+
+void RequireFinite(Number value, const char* message)
+{
+    if (!std::isfinite(value))
+        throw ResultRangeError(message);
+}
+
+} // namespace
+
+bool IsLm317(int itemIndex)
+{
+    return itemIndex < 1 || itemIndex >= static_cast<int>(Regulators.size());
+}
+
+TRegulator SelectRegulator(int itemIndex)
+{
+    return Regulators[IsLm317(itemIndex) ? 0 : static_cast<std::size_t>(itemIndex)];
+}
+
+RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator,
+                                     Number wantedVoltage, bool roundToE24)
+{
+    const Number vn = regulator.NominalVoltage;
+    const Number ip = regulator.PinCurrent;
+    // A regulator cannot hold its output below its own nominal voltage.
+    if (!(wantedVoltage > vn))
+        return {};
+
+    const bool lm317 = IsLm317(itemIndex);
+    Number resistor = lm317 ? (wantedVoltage / vn - 1.0L) * kLm317UpperResistor
+                            : (wantedVoltage - vn) / ip;
+    RequireFinite(resistor, kVoltageRange);
+    if (roundToE24) {
+        resistor = engnum::RoundToSeries(24, resistor);
+        RequireFinite(resistor, kVoltageRange);
+    }
+    const Number obtained = lm317 ? (resistor / kLm317UpperResistor + 1.0L) * vn + resistor * ip
+                                  : ip * resistor + vn;
+    RequireFinite(obtained, kVoltageRange);
+    return {resistor, obtained};
+}
+
+RegulResult ComputeCurrentRegulation(const TRegulator& regulator, Number wantedMilliamperes,
+                                     bool roundToE24)
+{
+    const Number vn = regulator.NominalVoltage;
+    const Number ip = regulator.PinCurrent;
+    const Number current = wantedMilliamperes / kMilliamperesPerAmpere;
+    // The pin current alone already flows through the resistor: up to it no resistor can give
+    // the wanted current (Vn / (I - Ip) would be infinite or negative).
+    if (!(current > ip))
+        return {};
+
+    Number resistor = vn / (current - ip);
+    RequireFinite(resistor, kCurrentRange);
+    if (roundToE24) {
+        resistor = engnum::RoundToSeries(24, resistor);
+        RequireFinite(resistor, kCurrentRange);
+    }
+    const Number obtained = vn / resistor + ip;
+    RequireFinite(obtained, kCurrentRange);
+    return {resistor, obtained};
+}
+
+RegulCaptions FormatVoltageRegulation(const RegulResult& result, std::string_view decimalSeparator)
+{
+    if (!result.resistor)
+        return {std::string(kNoResult), std::string()};
+    return {UnitCaption("%sΩ", "0.00", *result.resistor, decimalSeparator),
+            UnitCaption("%sV", "0.00", result.obtained, decimalSeparator)};
+}
+
+RegulCaptions FormatCurrentRegulation(const RegulResult& result, std::string_view decimalSeparator)
+{
+    if (!result.resistor)
+        return {std::string(kNoResult), std::string()};
+    return {UnitCaption("%sΩ", "0.0", *result.resistor, decimalSeparator),
+            UnitCaption("%sA", "0.0", result.obtained, decimalSeparator)};
+}
+
+} // namespace calc

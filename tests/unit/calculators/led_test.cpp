@@ -1,0 +1,123 @@
+#include "calculators/led.h"
+
+#include "calculators/caption.h"
+#include "calculators/errors.h"
+#include "calculators/numeric_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace calc {
+namespace {
+
+enum Colour { InfraRed, Red, Orange, Yellow, Green, Blue, Violet, UltraViolet, White };
+
+const Separators kDot{U'.', U','};
+
+// What LedChange does with the controls' state: read the supply text, compute, format.
+LedCaptions RunLed(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
+                const Separators& separators = kDot)
+{
+    const Number supply = ReadFieldNumber(supplyText, separators);
+    return FormatLed(ComputeLed(colour, supply, lowConsumption, roundToE24),
+                     ToUtf8(separators.decimal));
+}
+
+struct LedCase {
+    int colour;
+    std::string supply;
+    bool lowConsumption;
+    bool roundToE24;
+    std::string resistor;
+    std::string current;
+};
+
+TEST(LedChange, WorkedExamples)
+{
+    const LedCase cases[] = {
+        {Red, "12", false, true, "560.0 Ω", "18.4 mA"},
+        {Red, "12", false, false, "515.0 Ω", "20.0 mA"},
+        {Red, "12", true, true, "5.6 kΩ", "1.8 mA"},
+        {White, "12", false, true, "430.0 Ω", "19.8 mA"},
+        {Green, "4", false, true, "91.0 Ω", "18.7 mA"},
+        {Blue, "5", false, true, "120.0 Ω", "20.0 mA"},
+        {UltraViolet, "20", true, true, "9.1 kΩ", "1.9 mA"},
+        // Rounding off: the nominal current whatever the resistor.
+        {White, "12", false, false, "425.0 Ω", "20.0 mA"},
+        {InfraRed, "12", true, false, "5.2 kΩ", "2.0 mA"},
+        {InfraRed, "9.6", false, false, "400.0 Ω", "20.0 mA"},
+        {Orange, "3", false, true, "51.0 Ω", "19.6 mA"},
+        {Yellow, "2.2", false, true, "5.1 Ω", "19.6 mA"},
+        {Violet, "2.9", true, true, "51.0 Ω", "2.0 mA"},
+        // Only the first 32 bytes of the supply text are read: 30 zeros and "12".
+        {Red, "00000000000000000000000000000012345", false, true, "560.0 Ω", "18.4 mA"},
+        // A colour index outside the list is the red LED.
+        {-1, "12", false, true, "560.0 Ω", "18.4 mA"},
+        {9, "12", false, false, "515.0 Ω", "20.0 mA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("colour " + std::to_string(c.colour) + " supply \"" + c.supply + "\"");
+        const LedCaptions captions = RunLed(c.colour, c.supply, c.lowConsumption, c.roundToE24);
+        EXPECT_EQ(captions.resistor, c.resistor);
+        EXPECT_EQ(captions.current, c.current);
+    }
+}
+
+TEST(LedChange, FrenchSeparators)
+{
+    const Separators french{U',', U' '};
+    const LedCaptions start = RunLed(Red, "12", false, true, french);
+    EXPECT_EQ(start.resistor, "560,0 Ω");
+    EXPECT_EQ(start.current, "18,4 mA");
+    const LedCaptions typed = RunLed(Green, "4,5", false, false, french);
+    EXPECT_EQ(typed.resistor, "110,0 Ω");
+    EXPECT_EQ(typed.current, "20,0 mA");
+    EXPECT_THROW(RunLed(Red, "4.5", false, true, french), ConversionError);
+}
+
+TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
+{
+    // Empty field (0 V), "1" on the way to "12", exactly Vf, below Vf, a negative paste.
+    const std::pair<int, std::string> cases[] = {
+        {Red, ""}, {Red, "-"}, {Red, "1"}, {Red, "1.7"}, {InfraRed, "1.6"}, {White, "3.4"},
+        {White, "3.5"}, {Blue, "0"}, {Green, "-12"}, {UltraViolet, "1e-5000"},
+    };
+    for (const auto& [colour, supply] : cases) {
+        for (bool lowConsumption : {false, true}) {
+            for (bool roundToE24 : {false, true}) {
+                SCOPED_TRACE("colour " + std::to_string(colour) + " supply \"" + supply + "\"");
+                const LedCaptions captions = RunLed(colour, supply, lowConsumption, roundToE24);
+                EXPECT_EQ(captions.resistor, "---");
+                EXPECT_EQ(captions.current, "");
+            }
+        }
+    }
+}
+
+TEST(LedChange, JustAboveTheForwardVoltageGivesAResistor)
+{
+    // 0.5 Ω computed: below 1 the series gives 1 Ω.
+    const LedCaptions rounded = RunLed(Red, "1.71", false, true);
+    EXPECT_EQ(rounded.resistor, "1.0 Ω");
+    EXPECT_EQ(rounded.current, "10.0 mA");
+    const LedCaptions unrounded = RunLed(Red, "1.71", false, false);
+    EXPECT_EQ(unrounded.resistor, "500.0 mΩ");
+    EXPECT_EQ(unrounded.current, "20.0 mA");
+}
+
+TEST(LedChange, NonFiniteResultsThrowBeforeFormatting)
+{
+    // U / I0 overflows.
+    EXPECT_THROW(RunLed(Red, "1e4932", false, false), ResultRangeError);
+    EXPECT_THROW(RunLed(Red, "1e4931", true, true), ResultRangeError);
+    // U / I0 is finite (1.18e4932) but rounds up past the largest extended value.
+    EXPECT_THROW(RunLed(Red, "2.36e4930", false, true), ResultRangeError);
+    // Without rounding the same supply gives a finite resistor, written out in digits.
+    const LedCaptions unrounded = RunLed(Red, "2.36e4930", false, false);
+    EXPECT_EQ(unrounded.resistor.substr(0, 3), "118");
+    EXPECT_EQ(unrounded.current, "20.0 mA");
+}
+
+} // namespace
+} // namespace calc

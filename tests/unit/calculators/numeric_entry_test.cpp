@@ -1,0 +1,192 @@
+#include "calculators/numeric_entry.h"
+
+#include "calculators/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <string>
+
+namespace calc {
+namespace {
+
+const Separators kDot{U'.', U','};
+const Separators kFrenchSpace{U',', U' '};
+const Separators kFrenchPoint{U',', U'.'};
+const Separators kFrenchNoBreak{U',', U'\u00a0'};
+
+std::string MessageOf(std::string_view text, const Separators& separators)
+{
+    try {
+        ReadFieldNumber(text, separators);
+    } catch (const ConversionError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+std::string InvalidMessage(std::string_view cut)
+{
+    return "\"" + std::string(cut) + "\" is an invalid float";
+}
+
+struct ReadCase {
+    std::string text;
+    Separators separators;
+    Number expected;
+};
+
+TEST(ReadFieldNumber, ReadsNumbersAndEmptyTexts)
+{
+    const ReadCase cases[] = {
+        {"", kDot, 0.0L},
+        {"-", kDot, 0.0L},
+        {"1.", kDot, 1.0L},
+        {".5", kDot, 0.5L},
+        {"1e3", kDot, 1000.0L},
+        {"-5", kDot, -5.0L},
+        {" 7 ", kDot, 7.0L},
+        {"\t7\r\n", kDot, 7.0L},
+        {"+2.5", kDot, 2.5L},
+        {"-.25", kDot, -0.25L},
+        {"1E+2", kDot, 100.0L},
+        {"25e-2", kDot, 0.25L},
+        {"007.50", kDot, 7.5L},
+        // Correctly rounded to extended, not to double: 0.1L differs from 0.1 in the last bits.
+        {"0.1", kDot, 0.1L},
+        {"2.37", kDot, 2.37L},
+        {"12.3456789012345678901", kDot, 12.3456789012345678901L},
+        {"2,5", kFrenchSpace, 2.5L},
+        {",5", kFrenchSpace, 0.5L},
+        {"12,", kFrenchPoint, 12.0L},
+        {"-", kFrenchSpace, 0.0L},
+        {"3,25", kFrenchNoBreak, 3.25L},
+        // Equal separators never reject: only the first mark is the decimal one.
+        {"1.5", Separators{U'.', U'.'}, 1.5L},
+        // A decimal mark outside ASCII is matched on its UTF-8 bytes.
+        {"2\u066b5", Separators{U'\u066b', U'\u066c'}, 2.5L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("text: \"" + c.text + "\"");
+        EXPECT_EQ(ReadFieldNumber(c.text, c.separators), c.expected);
+    }
+}
+
+TEST(ReadFieldNumber, RejectsTextsThatAreNotNumbersWithTheCutText)
+{
+    const std::pair<std::string, Separators> cases[] = {
+        {"--", kDot},       {"-.", kDot},      {".", kDot},        {"1.2.3", kDot},
+        {"1e", kDot},       {"1e+", kDot},     {"e5", kDot},       {"+", kDot},
+        {" ", kDot},        {"1 2", kDot},     {"1..2", kDot},     {"abc", kDot},
+        {"12a", kDot},      {"0x1A", kDot},    {"inf", kDot},      {"nan", kDot},
+        {"1e2.5", kDot},    {"+-1", kDot},     {"1,000", kDot},    {"\u00b5", kDot},
+        // French separators: a point is never read, nor a second comma, nor a thousands mark.
+        {"2.5", kFrenchSpace}, {"1,5,2", kFrenchSpace}, {"1 000", kFrenchSpace},
+        {" 7 ", kFrenchSpace}, {"1.000", kFrenchPoint}, {"1\u00a0000,5", kFrenchNoBreak},
+    };
+    for (const auto& [text, separators] : cases) {
+        SCOPED_TRACE("text: \"" + text + "\"");
+        EXPECT_EQ(MessageOf(text, separators), InvalidMessage(text));
+    }
+}
+
+TEST(ReadFieldNumber, MessageQuotesTheTextBeforeTrimmingAndReplacement)
+{
+    EXPECT_EQ(MessageOf(" 1..2 ", kDot), "\" 1..2 \" is an invalid float");
+    EXPECT_EQ(MessageOf("1,5,2", kFrenchSpace), "\"1,5,2\" is an invalid float");
+}
+
+TEST(ReadFieldNumber, ReadsOnlyTheFirst32Bytes)
+{
+    const std::string fortyDigits = "1234567890123456789012345678901234567890";
+    EXPECT_EQ(ReadFieldNumber(fortyDigits, kDot), 12345678901234567890123456789012.0L);
+
+    // Valid in full, but its first 32 bytes end on a bare exponent mark.
+    const std::string cutInExponent = "1234567890123456789012345678901e5";
+    EXPECT_EQ(MessageOf(cutInExponent, kDot), InvalidMessage(cutInExponent.substr(0, 32)));
+
+    // What follows the 32nd byte is never looked at.
+    EXPECT_EQ(ReadFieldNumber(std::string(32, '9') + "abc", kDot), 99999999999999999999999999999999.0L);
+    EXPECT_EQ(ReadFieldNumber("000000000000000000000000000002.5x", kDot), 2.5L);
+}
+
+TEST(ReadFieldNumber, CutNeverSplitsAMultiByteCharacter)
+{
+    const std::string digits31(31, '1');
+    const Number ones31 = 1111111111111111111111111111111.0L;
+    // "é" takes bytes 31 and 32, "€" bytes 30 to 32, "😀" bytes 29 to 32: each is left out whole.
+    EXPECT_EQ(ReadFieldNumber(digits31 + "\u00e9", kDot), ones31);
+    EXPECT_EQ(ReadFieldNumber(std::string(30, '1') + "\u20ac", kDot), 111111111111111111111111111111.0L);
+    EXPECT_EQ(ReadFieldNumber(std::string(29, '1') + "\U0001F600", kDot), 11111111111111111111111111111.0L);
+    // A character that ends exactly at byte 32 stays in the cut.
+    EXPECT_EQ(MessageOf(std::string(30, '1') + "\u00e9" + "1", kDot),
+              InvalidMessage(std::string(30, '1') + "\u00e9"));
+    // A decimal separator of two bytes cut in half is dropped, not half-matched.
+    const Separators arabic{U'\u066b', U'\u066c'};
+    EXPECT_EQ(ReadFieldNumber(digits31 + "\u066b5", arabic), ones31);
+    EXPECT_EQ(ReadFieldNumber(std::string(30, '0') + "2\u066b5", arabic), 2.0L);
+    // The message quotes the cut text, which stays valid UTF-8.
+    EXPECT_EQ(MessageOf(std::string(31, 'a') + "\u00e9", kDot), InvalidMessage(std::string(31, 'a')));
+}
+
+TEST(ReadFieldNumber, SeparatorsChangedAtRunTime)
+{
+    // The field still holds the French text after the settings switch to ".".
+    EXPECT_EQ(ReadFieldNumber("1,5", kFrenchSpace), 1.5L);
+    EXPECT_EQ(MessageOf("1,5", kDot), InvalidMessage("1,5"));
+}
+
+TEST(ReadFieldNumber, ValuesBeyondTheExtendedRange)
+{
+    const char* overflows[] = {"1e5000", "-1e5000", "1.2e4932", "1e99999999999999999999",
+                               "0.001e4936"};
+    for (const char* text : overflows) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(MessageOf(text, kDot),
+                  "\"" + std::string(text) + "\" is too large to be read as a number");
+    }
+    EXPECT_EQ(MessageOf("1,5e5000", kFrenchSpace), "\"1,5e5000\" is too large to be read as a number");
+
+    // The largest extended value itself and values that round down to it still read.
+    EXPECT_EQ(ReadFieldNumber("1.18973149535723176502e4932", kDot), LDBL_MAX);
+
+    // Below the least subnormal the nearest extended value is zero, with its sign.
+    const Number underflow = ReadFieldNumber("1e-5000", kDot);
+    EXPECT_EQ(underflow, 0.0L);
+    EXPECT_FALSE(std::signbit(underflow));
+    const Number negativeUnderflow = ReadFieldNumber("-1e-5000", kDot);
+    EXPECT_EQ(negativeUnderflow, 0.0L);
+    EXPECT_TRUE(std::signbit(negativeUnderflow));
+    EXPECT_EQ(ReadFieldNumber("1000e-99999999999999999999", kDot), 0.0L);
+    EXPECT_EQ(ReadFieldNumber("0e99999", kDot), 0.0L);
+
+    // Subnormals read as themselves.
+    EXPECT_EQ(ReadFieldNumber("1e-4940", kDot), 1e-4940L);
+    EXPECT_EQ(ReadFieldNumber("4e-4951", kDot), LDBL_TRUE_MIN);
+    EXPECT_EQ(ReadFieldNumber("-3.3621e-4932", kDot), -3.3621e-4932L);
+}
+
+TEST(ReadFieldNumber, IgnoresTheProcessLocale)
+{
+    const char* french = nullptr;
+    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            french = name;
+            break;
+        }
+    }
+    if (french == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const Number dot = ReadFieldNumber("2.5", kDot);
+    const Number comma = ReadFieldNumber("2,5", kFrenchSpace);
+    const Number subnormal = ReadFieldNumber("1.5e-4940", kDot);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(dot, 2.5L);
+    EXPECT_EQ(comma, 2.5L);
+    EXPECT_EQ(subnormal, 1.5e-4940L);
+}
+
+} // namespace
+} // namespace calc
