@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gettext xvfb xauth x11-utils xdotool
-  desktop-file-utils appstream
+  desktop-file-utils appstream binutils-mingw-w64-x86-64
 )
 
 missing=()
