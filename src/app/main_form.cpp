@@ -69,7 +69,15 @@ TMainForm::TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter,
     FormCreate(this);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // Closing the window while it is destroyed moves focus and may emit change signals; no
+    // handler may run on a half-destroyed form.
+    for (QObject* field : std::as_const(m_numericFields))
+        field->removeEventFilter(this);
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
+}
 
 void TMainForm::setFixedWindowShape()
 {
@@ -77,6 +85,9 @@ void TMainForm::setFixedWindowShape()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(393, 473);
+    // The supply field reads what is typed: completing "1" to "10" would compute a value the
+    // user never entered.
+    ui->LedVoltageComboBox->setCompleter(nullptr);
     for (QWidget* rule : {static_cast<QWidget*>(ui->LedPanel), static_cast<QWidget*>(ui->RegulatorPanel)})
         rule->setBackgroundRole(QPalette::WindowText);
 }

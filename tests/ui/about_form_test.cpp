@@ -1,6 +1,6 @@
 // The About window: its texts once activated, Enter and the close box, the link.
 #include "app/about_form.h"
-#include "ui_test_support.h"
+#include "main_form_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,6 +68,7 @@ void AboutFormTest::textsWrittenOnActivation()
     for (int showing = 0; showing < 2; ++showing) {
         QWidget* focused = nullptr;
         ExecAndThen(about, [&] {
+            QTRY_VERIFY(QApplication::focusWidget() != nullptr);
             focused = QApplication::focusWidget();
             about.accept();
         });

@@ -1,6 +1,6 @@
 // The rail, LED and regulator tabs driven as a user drives them, compared with the texts a
 // hobbyist must see to pick and cut the right part.
-#include "ui_test_support.h"
+#include "main_form_fixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -93,9 +93,9 @@ void CalculatorTabsTest::led()
     PickItem(f.combo("LedColorComboBox"), colour);
     TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), supply);
     if (lowConsumption)
-        QTest::mouseClick(f.control<QCheckBox>("LedLPCheckBox"), Qt::LeftButton);
+        ClickButton(f.control<QCheckBox>("LedLPCheckBox"));
     if (!e24)
-        QTest::mouseClick(f.control<QCheckBox>("LedNormCheckBox"), Qt::LeftButton);
+        ClickButton(f.control<QCheckBox>("LedNormCheckBox"));
     QCOMPARE(f.control<QCheckBox>("LedLPCheckBox")->isChecked(), lowConsumption);
     QCOMPARE(f.control<QCheckBox>("LedNormCheckBox")->isChecked(), e24);
     QCOMPARE(f.labelText("LedResistorUnitLabel"), resistor);
@@ -121,7 +121,7 @@ void CalculatorTabsTest::ledNoResistor()
     QFETCH(bool, e24);
     MainFormFixture f;
     if (!e24)
-        QTest::mouseClick(f.control<QCheckBox>("LedNormCheckBox"), Qt::LeftButton);
+        ClickButton(f.control<QCheckBox>("LedNormCheckBox"));
     TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), supply);
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("---"));
     QCOMPARE(f.labelText("LedCurrentUnitLabel"), QString());
@@ -176,7 +176,7 @@ void CalculatorTabsTest::voltageRegulation()
     MainFormFixture f;
     PickItem(f.combo("RegulComboBox"), regulator);
     if (!e24)
-        QTest::mouseClick(f.control<QCheckBox>("VoltageRegulNormCheckBox"), Qt::LeftButton);
+        ClickButton(f.control<QCheckBox>("VoltageRegulNormCheckBox"));
     TypeInto(f.edit("VoltageRegulEdit"), wanted);
     QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), resistor);
     QCOMPARE(f.labelText("VoltageRegulUnitLabel2"), voltage);
@@ -213,7 +213,7 @@ void CalculatorTabsTest::currentRegulation()
     MainFormFixture f;
     PickItem(f.combo("RegulComboBox"), regulator);
     if (!e24)
-        QTest::mouseClick(f.control<QCheckBox>("CurrentRegulNormCheckBox"), Qt::LeftButton);
+        ClickButton(f.control<QCheckBox>("CurrentRegulNormCheckBox"));
     TypeInto(f.edit("CurrentRegulEdit"), wanted);
     QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), resistor);
     QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), current);
@@ -243,7 +243,7 @@ void CalculatorTabsTest::currentNotAbovePinCurrent()
     MainFormFixture f;
     PickItem(f.combo("RegulComboBox"), regulator);
     if (!e24)
-        QTest::mouseClick(f.control<QCheckBox>("CurrentRegulNormCheckBox"), Qt::LeftButton);
+        ClickButton(f.control<QCheckBox>("CurrentRegulNormCheckBox"));
     TypeInto(f.edit("CurrentRegulEdit"), wanted);
     QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("---"));
     QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), QString());
@@ -275,7 +275,7 @@ void CalculatorTabsTest::badRegulatorTexts()
     // A bad current text: the voltage section is freshly computed, the current one kept.
     QTest::keyClicks(f.edit("CurrentRegulEdit"), QStringLiteral(".."));
     QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"10..\" is an invalid float"));
-    QTest::mouseClick(f.control<QCheckBox>("VoltageRegulNormCheckBox"), Qt::LeftButton);
+    ClickButton(f.control<QCheckBox>("VoltageRegulNormCheckBox"));
     QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("720.00 Ω"));
     QCOMPARE(f.labelText("VoltageRegulUnitLabel2"), QStringLiteral("5.04 V"));
     QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("130.0 Ω"));
@@ -283,9 +283,9 @@ void CalculatorTabsTest::badRegulatorTexts()
 
     // A bad voltage text: all four labels stay.
     TypeInto(f.edit("CurrentRegulEdit"), QStringLiteral("100"));
-    QTest::keyClicks(f.edit("VoltageRegulEdit"), QStringLiteral(".1."));
-    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"5.1.\" is an invalid float"));
-    QTest::mouseClick(f.control<QCheckBox>("CurrentRegulNormCheckBox"), Qt::LeftButton);
+    QTest::keyClicks(f.edit("VoltageRegulEdit"), QStringLiteral(".."));
+    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"5..\" is an invalid float"));
+    ClickButton(f.control<QCheckBox>("CurrentRegulNormCheckBox"));
     QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("720.00 Ω"));
     QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("13.0 Ω"));
 }

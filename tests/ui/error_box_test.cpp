@@ -14,6 +14,7 @@ class ErrorBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Corvane.vx")); }
     void text_data();
     void text();
     void okGoesOn();
