@@ -1,10 +1,12 @@
 #include "app/main_form.h"
 
 #include "app/about_form.h"
+#include "app/disabled_field_copy.h"
 #include "app/error_report.h"
 #include "calculators/key_rule.h"
 #include "calculators/led.h"
 #include "calculators/numeric_entry.h"
+#include "calculators/power.h"
 #include "calculators/rail.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
@@ -90,6 +92,13 @@ void TMainForm::setFixedWindowShape()
     ui->LedVoltageComboBox->setCompleter(nullptr);
     for (QWidget* rule : {static_cast<QWidget*>(ui->LedPanel), static_cast<QWidget*>(ui->RegulatorPanel)})
         rule->setBackgroundRole(QPalette::WindowText);
+
+    // Results can be selected and copied; a mouse-only flag adds no stop to the tab order.
+    for (QLabel* result : {ui->HighUnitLabel, ui->LedResistorUnitLabel, ui->LedCurrentUnitLabel,
+                           ui->VoltageRegulResistorUnitLabel, ui->VoltageRegulUnitLabel2,
+                           ui->CurrentRegulResistorUnitLabel, ui->CurrentRegulUnitLabel2})
+        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    new DisabledFieldCopy(ui->GroupBox);
 }
 
 template <typename Handler>
@@ -242,6 +251,8 @@ void TMainForm::LedChange(QObject* /*sender*/)
     const calc::LedCaptions captions = calc::FormatLed(result, decimalText());
     ui->LedResistorUnitLabel->setText(Qs(captions.resistor));
     ui->LedCurrentUnitLabel->setText(Qs(captions.current));
+    showPowerAdvice(ui->LedResistorUnitLabel,
+                    result.resistor ? std::optional(calc::LedResistorDissipation(result)) : std::nullopt);
 }
 
 void TMainForm::RegulChange(QObject* /*sender*/)
@@ -250,20 +261,33 @@ void TMainForm::RegulChange(QObject* /*sender*/)
     const calc::TRegulator SelectedRegulator = calc::SelectRegulator(regulator);
 
     const Number voltage = calc::ReadFieldNumber(Std(ui->VoltageRegulEdit->text()), m_separators);
-    const calc::RegulCaptions voltageCaptions = calc::FormatVoltageRegulation(
-        calc::ComputeVoltageRegulation(regulator, SelectedRegulator, voltage,
-                                       ui->VoltageRegulNormCheckBox->isChecked()),
-        decimalText());
+    const calc::RegulResult voltageResult = calc::ComputeVoltageRegulation(
+        regulator, SelectedRegulator, voltage, ui->VoltageRegulNormCheckBox->isChecked());
+    const calc::RegulCaptions voltageCaptions = calc::FormatVoltageRegulation(voltageResult, decimalText());
     ui->VoltageRegulResistorUnitLabel->setText(Qs(voltageCaptions.resistor));
     ui->VoltageRegulUnitLabel2->setText(Qs(voltageCaptions.obtained));
+    showPowerAdvice(ui->VoltageRegulResistorUnitLabel,
+                    voltageResult.resistor
+                        ? std::optional(calc::VoltageRegulResistorDissipation(SelectedRegulator, voltageResult))
+                        : std::nullopt);
 
     // A bad current text stops here, with the voltage section already up to date.
     const Number current = calc::ReadFieldNumber(Std(ui->CurrentRegulEdit->text()), m_separators);
-    const calc::RegulCaptions currentCaptions = calc::FormatCurrentRegulation(
-        calc::ComputeCurrentRegulation(SelectedRegulator, current, ui->CurrentRegulNormCheckBox->isChecked()),
-        decimalText());
+    const calc::RegulResult currentResult =
+        calc::ComputeCurrentRegulation(SelectedRegulator, current, ui->CurrentRegulNormCheckBox->isChecked());
+    const calc::RegulCaptions currentCaptions = calc::FormatCurrentRegulation(currentResult, decimalText());
     ui->CurrentRegulResistorUnitLabel->setText(Qs(currentCaptions.resistor));
     ui->CurrentRegulUnitLabel2->setText(Qs(currentCaptions.obtained));
+    showPowerAdvice(ui->CurrentRegulResistorUnitLabel,
+                    currentResult.resistor ? std::optional(calc::CurrentRegulResistorDissipation(currentResult))
+                                           : std::nullopt);
+}
+
+void TMainForm::showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dissipation)
+{
+    const QString advice = dissipation ? Qs(calc::PowerAdviceText(*dissipation, decimalText())) : QString();
+    resistorLabel->setToolTip(advice);
+    resistorLabel->setAccessibleDescription(advice);
 }
 
 bool TMainForm::EditKeyPress(QObject* sender, QKeyEvent* event)

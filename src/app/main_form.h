@@ -1,11 +1,13 @@
 #pragma once
 
 #include "calculators/separators.h"
+#include "engnum/number.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TMainForm;
@@ -15,6 +17,7 @@ class StringGroup;
 }
 class ErrorReporter;
 class QKeyEvent;
+class QLabel;
 class TAboutForm;
 
 // The main window: four calculator tabs, About and Quit. Handlers read the controls, call the
@@ -54,6 +57,8 @@ private:
     void wireEvents();
     void setFixedWindowShape();
     std::string decimalText() const;
+    // The resistor's dissipation and the rating to buy, as the label's tooltip; none without one.
+    void showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dissipation);
     template <typename Handler>
     void guarded(Handler&& handler);
 
