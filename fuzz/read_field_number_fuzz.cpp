@@ -1,0 +1,86 @@
+// Feeds arbitrary text to the numeric-field reader, with the point or the French comma as the
+// decimal mark. The reader may refuse a text only with a ConversionError carrying one of its two
+// messages, and what it returns must not depend on anything past its read limit.
+#include "calculators/errors.h"
+#include "calculators/numeric_entry.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+constexpr calc::Separators kPoint{U'.', U','};
+constexpr calc::Separators kFrench{U',', U'\u202F'};
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+bool EndsWith(std::string_view text, std::string_view tail)
+{
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// The value read, or the error message.
+std::variant<Number, std::string> Read(std::string_view text, const calc::Separators& separators)
+{
+    try {
+        return calc::ReadFieldNumber(text, separators);
+    } catch (const calc::ConversionError& error) {
+        const std::string message = error.what();
+        // what() is a C string: a NUL typed into the field ends the message there, so the shape
+        // of the message is only checked for texts without one.
+        if (text.substr(0, 32).find('\0') != std::string_view::npos)
+            return message;
+        // "\"<at most 32 bytes of the text>\" is an invalid float" or "... is too large ...".
+        Check(message.size() >= 2 && message.front() == '"');
+        Check(EndsWith(message, "\" is an invalid float") ||
+              EndsWith(message, "\" is too large to be read as a number"));
+        const std::size_t quoteEnd = message.rfind("\" is ");
+        const std::string_view quoted = std::string_view(message).substr(1, quoteEnd - 1);
+        Check(quoted.size() <= 32 && text.substr(0, quoted.size()) == quoted);
+        return message;
+    }
+}
+
+bool SameBits(Number a, Number b)
+{
+    // Only the 10 bytes of the extended format carry the value; the rest is padding.
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const calc::Separators& separators = (data[0] & 1) ? kFrench : kPoint;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const auto result = Read(text, separators);
+    if (const Number* value = std::get_if<Number>(&result)) {
+        // Too large is an error, so whatever is read is a finite number.
+        Check(std::isfinite(*value));
+    }
+
+    // Only the first 32 bytes count: more text after the 33rd byte changes nothing.
+    if (text.size() >= 33) {
+        const std::string longer = std::string(text) + "9,.e";
+        const auto again = Read(longer, separators);
+        Check(result.index() == again.index());
+        if (const Number* value = std::get_if<Number>(&result))
+            Check(SameBits(*value, std::get<Number>(again)));
+        else
+            Check(std::get<std::string>(result) == std::get<std::string>(again));
+    }
+    return 0;
+}
