@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gettext xvfb xauth x11-utils xdotool
   desktop-file-utils appstream binutils-mingw-w64-x86-64
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev imagemagick
 )
 
 missing=()

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the real program on a private Xvfb display, brings up each tab and the About window the
+# way a user would (mouse clicks and typed keys through xdotool), and saves a picture of each
+# window in docs/screenshots/. The interface is shown as a French user sees it (fr_FR locale:
+# decimal comma). Usage: scripts/screenshots.sh [build folder, default build]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+program=$build/src/app/corvane-vx
+
+if [ -z "${CORVANE_SCREENSHOTS_INNER:-}" ]; then
+  if [ ! -x "$program" ]; then scripts/setup.sh; fi
+  for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+  done
+  CORVANE_SCREENSHOTS_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+fi
+
+out=docs/screenshots
+mkdir -p "$out"
+
+# The window has a fixed size (393 x 473), so its controls sit at fixed places; these are
+# window-relative points inside them.
+declare -A tab=([scale]=50 [rail]=132 [leds]=208 [regulators]=282)   # x of each tab, y = 36
+real_edit="271 132"; voltage_edit="271 133"; current_edit="271 278"; about_button="84 434"
+
+click() { xdotool mousemove --window "$window" $1 click 1; sleep 0.3; }
+type_text() { xdotool type --delay 40 "$1"; sleep 0.3; }
+capture() { import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
+
+LC_ALL=fr_FR.UTF-8 "$program" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+sleep 0.5
+
+click "${tab[scale]} 36"; click "$real_edit"; type_text "12.5"
+capture "$window" scale
+click "${tab[rail]} 36"
+capture "$window" rail
+click "${tab[leds]} 36"
+capture "$window" leds
+click "${tab[regulators]} 36"
+click "$voltage_edit"; type_text "5"
+click "$current_edit"; type_text "20"
+capture "$window" regulators
+
+click "$about_button"
+about=""
+for _ in $(seq 50); do
+  about=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$window" | head -n 1 || true)
+  [ -n "$about" ] && break
+  sleep 0.1
+done
+[ -n "$about" ] || { echo "the About window did not appear" >&2; exit 1; }
+sleep 0.5
+capture "$about" about
