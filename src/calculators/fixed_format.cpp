@@ -2,8 +2,7 @@
 
 #include "calculators/errors.h"
 #include "engnum/exact_decimal.h"
-
-#include <cmath>
+#include "engnum/number_ops.h"
 
 namespace calc {
 
@@ -12,28 +11,31 @@ namespace calc {
 // still counts as that point. Each step is kept as is: the shown digits depend on its order.
 std::string FormatFixed(Number value, int decimals, std::string_view decimalSeparator)
 {
-    if (!std::isfinite(value))
+    using engnum::Abs;
+    using engnum::Trunc;
+
+    if (!engnum::IsFinite(value))
         throw ResultRangeError("The result is out of range: the value cannot be shown");
     if (decimals < 0)
         decimals = 0;
 
-    const Number magnitude = std::fabs(value);
-    Number integerPart = std::trunc(magnitude);
+    const Number magnitude = Abs(value);
+    Number integerPart = Trunc(magnitude);
     Number fraction = magnitude - integerPart;
 
-    fraction = fraction + fraction * std::ldexp(1.0L, -63);
+    fraction = fraction + fraction * engnum::Ldexp(Number{1}, -63);
 
-    Number power = 1.0L;
+    Number power = 1;
     for (int i = 0; i < decimals; ++i)
-        power = power * 10.0L;
-    const Number half = 0.5L / power;
+        power = power * 10;
+    const Number half = engnum::Ldexp(Number{1}, -1) / power; // 0.5 / power
     if (fraction >= half)
         fraction = fraction + half;
 
     // A carry only happens while the fraction is non-zero, i.e. below 2^63, where + 1 is exact.
-    if (fraction >= 1.0L) {
-        integerPart = integerPart + 1.0L;
-        fraction = fraction - std::trunc(fraction);
+    if (fraction >= 1) {
+        integerPart = integerPart + 1;
+        fraction = fraction - Trunc(fraction);
     }
 
     std::string text;
@@ -43,10 +45,10 @@ std::string FormatFixed(Number value, int decimals, std::string_view decimalSepa
     if (decimals > 0) {
         text += decimalSeparator;
         for (int i = 0; i < decimals; ++i) {
-            fraction = fraction * 10.0L;
-            const Number digit = std::trunc(fraction);
+            fraction = fraction * 10;
+            const Number digit = Trunc(fraction);
             fraction = fraction - digit;
-            text += static_cast<char>('0' + static_cast<int>(digit));
+            text += static_cast<char>('0' + engnum::TruncToInt(digit));
         }
     }
     return text;

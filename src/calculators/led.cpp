@@ -2,29 +2,31 @@
 
 #include "calculators/caption.h"
 #include "calculators/errors.h"
+#include "engnum/number_ops.h"
 #include "engnum/series.h"
 
 #include <array>
-#include <cmath>
 
 namespace calc {
 
 namespace {
 
+using namespace engnum::literals;
+
 // Forward voltages in the order of the colour list: infra-red, red, orange, yellow, green, blue,
 // violet, ultra-violet, white.
-constexpr std::array<Number, 9> kForwardVoltages{
-    1.6L, 1.7L, 2.0L, 2.1L, 2.3L, 2.6L, 2.8L, 3.1L, 3.5L};
+const std::array<Number, 9> kForwardVoltages{
+    1.6_num, 1.7_num, 2.0_num, 2.1_num, 2.3_num, 2.6_num, 2.8_num, 3.1_num, 3.5_num};
 
 // Red, also taken when no colour is selected.
-constexpr Number kFallbackForwardVoltage = 1.7L;
+const Number kFallbackForwardVoltage = 1.7_num;
 
-constexpr Number kNormalCurrent = 0.02L;
-constexpr Number kLowConsumptionCurrent = 0.002L;
+const Number kNormalCurrent = 0.02_num;
+const Number kLowConsumptionCurrent = 0.002_num;
 
 void RequireFinite(Number value)
 {
-    if (!std::isfinite(value))
+    if (!engnum::IsFinite(value))
         throw ResultRangeError("The supply voltage is too large: the result has no finite value");
 }
 
@@ -41,7 +43,7 @@ LedResult ComputeLed(int colorIndex, Number supplyVoltage, bool lowConsumption, 
 {
     const Number voltage = supplyVoltage - LedForwardVoltage(colorIndex);
     // With no voltage left for it there is no resistor, and U / R would divide by zero.
-    if (!(voltage > 0.0L))
+    if (!(voltage > 0))
         return {};
 
     const Number nominalCurrent = lowConsumption ? kLowConsumptionCurrent : kNormalCurrent;

@@ -1,6 +1,7 @@
 #include "calculators/rail.h"
 
 #include "calculators/caption.h"
+#include "engnum/number_ops.h"
 
 #include <array>
 
@@ -8,15 +9,17 @@ namespace calc {
 
 namespace {
 
+using namespace engnum::literals;
+
 // Factor of code 100, also taken when no code is selected.
-constexpr Number kFallbackFactor = 1.0L;
+const Number kFallbackFactor = 1.0_num;
 
 // Rail code / 100 in the order of the code list.
-constexpr std::array<Number, 10> kRailCodeFactors{
-    1.43L, 1.24L, kFallbackFactor, 0.83L, 0.8L, 0.75L, 0.7L, 0.55L, 0.5L, 0.4L};
+const std::array<Number, 10> kRailCodeFactors{
+    1.43_num, 1.24_num, kFallbackFactor, 0.83_num, 0.8_num, 0.75_num, 0.7_num, 0.55_num, 0.5_num, 0.4_num};
 
 // Height of a code-100 rail: a tenth of an inch, in metres.
-constexpr Number kCode100Height = 0.00254L;
+const Number kCode100Height = 0.00254_num;
 
 } // namespace
 

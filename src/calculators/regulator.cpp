@@ -2,31 +2,32 @@
 
 #include "calculators/caption.h"
 #include "calculators/errors.h"
+#include "engnum/number_ops.h"
 #include "engnum/series.h"
-
-#include <cmath>
 
 namespace calc {
 
+using namespace engnum::literals;
+
 // In the order of the regulator list: LM317, LM7805 ... LM7824.
-constexpr std::array<TRegulator, 10> Regulators{{
-    {40.0L, 1.25L, 0.00005L, 3.0L},
-    {35.0L, 5.0L, 0.005L, 2.0L},
-    {35.0L, 6.0L, 0.005L, 2.0L},
-    {35.0L, 8.0L, 0.005L, 2.0L},
-    {35.0L, 9.0L, 0.005L, 2.0L},
-    {35.0L, 10.0L, 0.0051L, 2.0L},
-    {35.0L, 12.0L, 0.0051L, 2.0L},
-    {35.0L, 15.0L, 0.0052L, 2.0L},
-    {35.0L, 18.0L, 0.0052L, 2.0L},
-    {40.0L, 24.0L, 0.0052L, 2.0L},
+const std::array<TRegulator, 10> Regulators{{
+    {40.0_num, 1.25_num, 0.00005_num, 3.0_num},
+    {35.0_num, 5.0_num, 0.005_num, 2.0_num},
+    {35.0_num, 6.0_num, 0.005_num, 2.0_num},
+    {35.0_num, 8.0_num, 0.005_num, 2.0_num},
+    {35.0_num, 9.0_num, 0.005_num, 2.0_num},
+    {35.0_num, 10.0_num, 0.0051_num, 2.0_num},
+    {35.0_num, 12.0_num, 0.0051_num, 2.0_num},
+    {35.0_num, 15.0_num, 0.0052_num, 2.0_num},
+    {35.0_num, 18.0_num, 0.0052_num, 2.0_num},
+    {40.0_num, 24.0_num, 0.0052_num, 2.0_num},
 }};
 
 namespace {
 
 // Upper resistor of the LM317's output divider, in ohms.
-constexpr Number kLm317UpperResistor = 240.0L;
-constexpr Number kMilliamperesPerAmpere = 1000.0L;
+const Number kLm317UpperResistor = 240.0_num;
+const Number kMilliamperesPerAmpere = 1000.0_num;
 
 constexpr const char* kVoltageRange =
     "The wanted voltage is too large: the result has no finite value";
@@ -35,7 +36,7 @@ constexpr const char* kCurrentRange =
 
 void RequireFinite(Number value, const char* message)
 {
-    if (!std::isfinite(value))
+    if (!engnum::IsFinite(value))
         throw ResultRangeError(message);
 }
 
@@ -61,14 +62,14 @@ RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator,
         return {};
 
     const bool lm317 = IsLm317(itemIndex);
-    Number resistor = lm317 ? (wantedVoltage / vn - 1.0L) * kLm317UpperResistor
+    Number resistor = lm317 ? (wantedVoltage / vn - 1) * kLm317UpperResistor
                             : (wantedVoltage - vn) / ip;
     RequireFinite(resistor, kVoltageRange);
     if (roundToE24) {
         resistor = engnum::RoundToSeries(24, resistor);
         RequireFinite(resistor, kVoltageRange);
     }
-    const Number obtained = lm317 ? (resistor / kLm317UpperResistor + 1.0L) * vn + resistor * ip
+    const Number obtained = lm317 ? (resistor / kLm317UpperResistor + 1) * vn + resistor * ip
                                   : ip * resistor + vn;
     RequireFinite(obtained, kVoltageRange);
     return {resistor, obtained};

@@ -3,28 +3,30 @@
 #include "calculators/errors.h"
 #include "calculators/fixed_format.h"
 #include "calculators/numeric_entry.h"
+#include "engnum/number_ops.h"
 
 #include <array>
-#include <cmath>
 
 namespace calc {
 
 namespace {
 
-// Scale denominators in the order of the scale list; item 0 ("Aucune") is 1/1.
-constexpr std::array<Number, 15> kScaleDenominators{
-    1.0L,  20.32L, 22.5L, 24.0L, 32.0L,  43.5L,  45.0L, 48.0L,
-    64.0L, 76.2L,  87.0L, 120.0L, 160.0L, 220.0L, 440.0L};
+using namespace engnum::literals;
 
-constexpr Number kMillimetresPerMetre = 1000.0L;
+// Scale denominators in the order of the scale list; item 0 ("Aucune") is 1/1.
+const std::array<Number, 15> kScaleDenominators{
+    1.0_num,  20.32_num, 22.5_num, 24.0_num, 32.0_num,  43.5_num,  45.0_num, 48.0_num,
+    64.0_num, 76.2_num,  87.0_num, 120.0_num, 160.0_num, 220.0_num, 440.0_num};
+
+const Number kMillimetresPerMetre = 1000.0_num;
 
 } // namespace
 
 Number ScaleFactor(int itemIndex)
 {
     if (itemIndex < 1 || itemIndex >= static_cast<int>(kScaleDenominators.size()))
-        return 1.0L;
-    return 1.0L / kScaleDenominators[static_cast<std::size_t>(itemIndex)];
+        return 1;
+    return Number{1} / kScaleDenominators[static_cast<std::size_t>(itemIndex)];
 }
 
 std::string ConvertScale(int itemIndex, bool reduceInput, std::string_view inputText,
@@ -42,7 +44,7 @@ std::string ConvertScale(int itemIndex, bool reduceInput, std::string_view input
         output = (input / factor) / kMillimetresPerMetre;
         decimals = 3;
     }
-    if (!std::isfinite(output))
+    if (!engnum::IsFinite(output))
         throw ResultRangeError("The converted length is too large to be shown");
     return FormatFixed(output, decimals, ToUtf8(separators.decimal));
 }

@@ -1,12 +1,14 @@
 #include "engnum/exact_decimal.h"
 
+#include "engnum/number_ops.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace engnum {
@@ -171,6 +173,7 @@ private:
     std::vector<std::uint32_t> m_words; // least significant first
 };
 
+#if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Uint128; // a GCC/Clang extension, hence the marker
 
 std::string Uint128Digits(Uint128 value)
@@ -219,6 +222,13 @@ bool FastScaledDigits(std::uint64_t significand, int binaryExponent, std::size_t
     digits = Uint128Digits(rounded);
     return true;
 }
+#else
+// No 128-bit integer with this compiler (MSVC): the big integer does every case.
+bool FastScaledDigits(std::uint64_t, int, std::size_t, std::string&)
+{
+    return false;
+}
+#endif
 
 std::string BigScaledDigits(std::uint64_t significand, int binaryExponent, std::size_t scale)
 {
@@ -241,17 +251,17 @@ std::string BigScaledDigits(std::uint64_t significand, int binaryExponent, std::
 
 std::string ScaledDecimalDigits(Number value, int decimals)
 {
-    if (!std::isfinite(value))
+    if (!IsFinite(value))
         return {};
     const std::size_t wanted = decimals > 0 ? static_cast<std::size_t>(decimals) : 0;
-    const Number magnitude = std::fabs(value);
+    const Number magnitude = Abs(value);
     if (magnitude == 0)
         return std::string(wanted + 1, '0');
 
     // magnitude = significand * 2^binaryExponent, with an odd significand of at most 64 bits
     int exponent = 0;
-    const Number fraction = std::frexp(magnitude, &exponent);
-    std::uint64_t significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const Number fraction = Frexp(magnitude, &exponent);
+    std::uint64_t significand = TruncToUint64(Ldexp(fraction, 64));
     int binaryExponent = exponent - 64;
     const int trailingZeros = std::countr_zero(significand);
     significand >>= trailingZeros;
@@ -281,7 +291,7 @@ Number PowerOfTen(int e)
 {
     if (e < 0) {
         // Anything below 10^-4951 is 0 anyway; the clamp keeps -e from overflowing.
-        return 1.0L / PowerOfTen(e < -5000 ? 5000 : -e);
+        return Number{1} / PowerOfTen(e < -5000 ? 5000 : -e);
     }
     if (e <= 27) {
         Number power = 1;
@@ -289,7 +299,7 @@ Number PowerOfTen(int e)
             power *= 10;
         return power;
     }
-    if (e > std::numeric_limits<Number>::max_exponent10)
+    if (e > kMaxDecimalExponent)
         return std::numeric_limits<Number>::infinity();
 
     // 10^e = 5^e * 2^e: round the exact 5^e to 64 bits (to nearest, ties to even), then scale.
@@ -307,7 +317,7 @@ Number PowerOfTen(int e)
             ++dropped;
         }
     }
-    return std::ldexp(static_cast<Number>(top), static_cast<int>(dropped) + e);
+    return Ldexp(Number(top), static_cast<int>(dropped) + e);
 }
 
 } // namespace engnum

@@ -1,11 +1,11 @@
 #include "engnum/prefix.h"
 
 #include "engnum/exact_decimal.h"
+#include "engnum/number_ops.h"
 #include "engnum/vxstrings.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 namespace engnum {
@@ -49,7 +49,7 @@ std::string FormatMantissa(const Picture& picture, Number mantissa, std::string_
 
     std::string text;
     // A mantissa shown as zero gets no sign: "-0.00" would read as a value of its own.
-    if (std::signbit(mantissa) && digits.find_first_not_of('0') != std::string::npos)
+    if (SignBit(mantissa) && digits.find_first_not_of('0') != std::string::npos)
         text += '-';
     if (integerDigits < picture.minIntegerDigits)
         text.append(picture.minIntegerDigits - integerDigits, '0');
@@ -110,12 +110,12 @@ std::string FormatWithPrefix(std::string_view picture, Number value,
 {
     // Non-finite values have no row: they are spelled out in the unprefixed row, so a caller's
     // template still reads "INF Ω".
-    if (std::isnan(value))
+    if (IsNan(value))
         return FillTemplate(vxstrings::strunite.text, "NAN");
-    if (std::isinf(value))
+    if (IsInf(value))
         return FillTemplate(vxstrings::strunite.text, value < 0 ? "-INF" : "INF");
 
-    const Number magnitude = std::fabs(value);
+    const Number magnitude = Abs(value);
     if (magnitude == 0)
         return {};
 

@@ -1,10 +1,10 @@
 #include "engnum/series.h"
 
 #include "engnum/exact_decimal.h"
+#include "engnum/number_ops.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace engnum {
 namespace {
@@ -23,7 +23,7 @@ Number RoundToSeries(int /*series*/, Number value)
     if (!(value > 0))
         return 0;
     // +inf has no decade: dividing it by 10 never ends, so it is returned unchanged.
-    if (std::isinf(value))
+    if (IsInf(value))
         return value;
 
     Number v = value;
@@ -33,7 +33,7 @@ Number RoundToSeries(int /*series*/, Number value)
         ++k;
     }
     // v < 10, so the key stays below 1000 and the conversion is defined.
-    const int key = static_cast<int>(v * 100);
+    const int key = TruncToInt(v * 100);
     const auto entry = std::lower_bound(e24Hundredths.begin(), e24Hundredths.end(), key);
     const Number hundredths = entry != e24Hundredths.end() ? *entry : e24Hundredths.back();
     // For k of -2 or -1 this multiplies by the rounded reciprocal of 100 or 10, so 1.2 comes out

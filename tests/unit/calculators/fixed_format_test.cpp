@@ -3,9 +3,10 @@
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
 
+#include "../number_testing.h"
+
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -13,6 +14,10 @@
 
 namespace calc {
 namespace {
+
+using engnum::Ldexp;
+using engnum::NextAfter;
+using namespace number_testing;
 
 struct FixedCase {
     Number value;
@@ -31,21 +36,21 @@ void ExpectAll(const std::vector<FixedCase>& cases, std::string_view separator)
 TEST(FormatFixed, RoundsHalvesAwayFromZero)
 {
     ExpectAll({
-                  {11.494252873563218L, 1, "11.5"},
-                  {0.0L, 1, "0.0"},
-                  {1500.0L, 1, "1500.0"},
-                  {8.6999999999999993L, 3, "8.700"},
-                  {-31.25L, 1, "-31.3"},
-                  {6.25L, 1, "6.3"},
-                  {31.25L, 1, "31.3"},
-                  {15.625L, 1, "15.6"},
-                  {12.5L, 1, "12.5"},
-                  {11494.252873563218L, 1, "11494.3"},
-                  {0.0005L, 3, "0.001"},
-                  {0.0004L, 3, "0.000"},
-                  {2.5L, 0, "3"},
-                  {0.75L, 3, "0.750"},
-                  {-0.5L, 1, "-0.5"},
+                  {11.494252873563218_num, 1, "11.5"},
+                  {0.0_num, 1, "0.0"},
+                  {1500.0_num, 1, "1500.0"},
+                  {8.6999999999999993_num, 3, "8.700"},
+                  {-31.25_num, 1, "-31.3"},
+                  {6.25_num, 1, "6.3"},
+                  {31.25_num, 1, "31.3"},
+                  {15.625_num, 1, "15.6"},
+                  {12.5_num, 1, "12.5"},
+                  {11494.252873563218_num, 1, "11494.3"},
+                  {0.0005_num, 3, "0.001"},
+                  {0.0004_num, 3, "0.000"},
+                  {2.5_num, 0, "3"},
+                  {0.75_num, 3, "0.750"},
+                  {-0.5_num, 1, "-0.5"},
               },
               ".");
 }
@@ -53,24 +58,24 @@ TEST(FormatFixed, RoundsHalvesAwayFromZero)
 TEST(FormatFixed, WritesTheLocaleSeparator)
 {
     ExpectAll({
-                  {11.494252873563218L, 1, "11,5"},
-                  {0.0L, 1, "0,0"},
-                  {1500.0L, 1, "1500,0"},
-                  {8.6999999999999993L, 3, "8,700"},
-                  {-31.25L, 1, "-31,3"},
+                  {11.494252873563218_num, 1, "11,5"},
+                  {0.0_num, 1, "0,0"},
+                  {1500.0_num, 1, "1500,0"},
+                  {8.6999999999999993_num, 3, "8,700"},
+                  {-31.25_num, 1, "-31,3"},
               },
               ",");
-    EXPECT_EQ(FormatFixed(2.5L, 1, "\u066b"), "2\u066b5");
+    EXPECT_EQ(FormatFixed(2.5_num, 1, "\u066b"), "2\u066b5");
 }
 
 TEST(FormatFixed, CarriesIntoTheIntegerPart)
 {
     ExpectAll({
-                  {9.96L, 1, "10.0"},
-                  {0.9999L, 3, "1.000"},
-                  {-99.97L, 1, "-100.0"},
-                  {999.9996L, 3, "1000.000"},
-                  {std::nextafter(1.0L, 0.0L), 3, "1.000"},
+                  {9.96_num, 1, "10.0"},
+                  {0.9999_num, 3, "1.000"},
+                  {-99.97_num, 1, "-100.0"},
+                  {999.9996_num, 3, "1000.000"},
+                  {NextAfter(1.0_num, 0.0_num), 3, "1.000"},
               },
               ".");
 }
@@ -78,22 +83,22 @@ TEST(FormatFixed, CarriesIntoTheIntegerPart)
 TEST(FormatFixed, RaiseOfTheFractionIsRelativeToTheFraction)
 {
     // A fraction one unit in its last place below a halfway point reaches it...
-    EXPECT_EQ(FormatFixed(std::nextafter(0.25L, 0.0L), 1, "."), "0.3");
+    EXPECT_EQ(FormatFixed(NextAfter(0.25_num, 0.0_num), 1, "."), "0.3");
     // ...but not when the unit is the last place of a larger integer part.
-    EXPECT_EQ(FormatFixed(std::nextafter(98.75L, 0.0L), 1, "."), "98.7");
-    EXPECT_EQ(FormatFixed(98.75L, 1, "."), "98.8");
+    EXPECT_EQ(FormatFixed(NextAfter(98.75_num, 0.0_num), 1, "."), "98.7");
+    EXPECT_EQ(FormatFixed(98.75_num, 1, "."), "98.8");
     // Well below a halfway point stays below.
-    EXPECT_EQ(FormatFixed(0.2499L, 1, "."), "0.2");
+    EXPECT_EQ(FormatFixed(0.2499_num, 1, "."), "0.2");
 }
 
 TEST(FormatFixed, IntegerPartInPlainDigitsWhateverTheMagnitude)
 {
-    EXPECT_EQ(FormatFixed(std::ldexp(1.0L, 120), 1, "."),
+    EXPECT_EQ(FormatFixed(Ldexp(1, 120), 1, "."),
               "1329227995784915872903807060280344576.0");
-    EXPECT_EQ(FormatFixed(-std::ldexp(1.0L, 70), 3, ","), "-1180591620717411303424,000");
-    EXPECT_EQ(FormatFixed(1e19L, 1, "."), "10000000000000000000.0");
+    EXPECT_EQ(FormatFixed(-Ldexp(1, 70), 3, ","), "-1180591620717411303424,000");
+    EXPECT_EQ(FormatFixed(1e19_num, 1, "."), "10000000000000000000.0");
 
-    const std::string largest = FormatFixed(LDBL_MAX, 1, ".");
+    const std::string largest = FormatFixed(std::numeric_limits<Number>::max(), 1, ".");
     EXPECT_EQ(largest.size(), 4933u + 2u);
     EXPECT_EQ(largest.substr(0, 21), "118973149535723176502");
     EXPECT_EQ(largest.substr(largest.size() - 2), ".0");
@@ -103,9 +108,10 @@ TEST(FormatFixed, IntegerPartInPlainDigitsWhateverTheMagnitude)
 TEST(FormatFixed, SignOfValuesThatRoundToZero)
 {
     // The sign follows the value, not the digits: a small negative value keeps its "-".
-    EXPECT_EQ(FormatFixed(-0.04L, 1, "."), "-0.0");
-    EXPECT_EQ(FormatFixed(-0.0L, 1, "."), "0.0");
-    EXPECT_EQ(FormatFixed(LDBL_TRUE_MIN, 3, "."), "0.000");
+    EXPECT_EQ(FormatFixed(-0.04_num, 1, "."), "-0.0");
+    EXPECT_EQ(FormatFixed(-0.0_num, 1, "."), "0.0");
+    EXPECT_EQ(FormatFixed(LeastPositive(), 3, "."), "0.000");
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<Number>::min(), 3, "."), "-0.000");
 }
 
 TEST(FormatFixed, NonFiniteValuesThrow)
@@ -129,20 +135,21 @@ TEST(FormatFixed, ReadsBackWithinHalfAUnitOfTheLastDecimal)
     for (const auto& separators : separatorSets) {
         const std::string separator = ToUtf8(separators.decimal);
         for (int decimals : {1, 3}) {
-            Number halfUnit = 0.5L;
+            Number halfUnit = 0.5_num;
             for (int i = 0; i < decimals; ++i)
-                halfUnit /= 10.0L;
+                halfUnit /= 10;
             for (int i = 0; i < 4000; ++i) {
-                Number value = std::pow(10.0L, static_cast<Number>(exponent(random)))
-                               * (1.0L + static_cast<Number>(unit(random)) * 1e-6L);
+                // A double power of ten times 1 + a millionth part: any spread of values will do.
+                Number value = Number(std::pow(10.0, exponent(random)))
+                               * (1 + Number(unit(random)) * 1e-6_num);
                 if (unit(random) < 0.5)
                     value = -value;
                 const std::string text = FormatFixed(value, decimals, separator);
                 ASSERT_LE(text.size(), 32u) << text;
                 const Number back = ReadFieldNumber(text, separators);
                 // Allowance for the raise of the fraction and for reading the text back.
-                const Number allowance = halfUnit * (1.0L + 1e-15L) + std::fabs(value) * 1e-18L;
-                ASSERT_LE(std::fabs(back - value), allowance)
+                const Number allowance = halfUnit * (1 + 1e-15_num) + engnum::Abs(value) * 1e-18_num;
+                ASSERT_LE(engnum::Abs(back - value), allowance)
                     << "value " << static_cast<double>(value) << " shown as " << text;
             }
         }

@@ -2,15 +2,18 @@
 
 #include "calculators/errors.h"
 
+#include "../number_testing.h"
+
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <clocale>
-#include <cmath>
+#include <limits>
 #include <string>
 
 namespace calc {
 namespace {
+
+using number_testing::Exact;
 
 const Separators kDot{U'.', U','};
 const Separators kFrenchSpace{U',', U' '};
@@ -40,33 +43,36 @@ struct ReadCase {
 
 TEST(ReadFieldNumber, ReadsNumbersAndEmptyTexts)
 {
+    // Expected values are written as doubles where a double holds them exactly, and as exact
+    // significand * 2^exponent otherwise, so that no reader (nor the compiler's) stands in the
+    // reference.
     const ReadCase cases[] = {
-        {"", kDot, 0.0L},
-        {"-", kDot, 0.0L},
-        {"1.", kDot, 1.0L},
-        {".5", kDot, 0.5L},
-        {"1e3", kDot, 1000.0L},
-        {"-5", kDot, -5.0L},
-        {" 7 ", kDot, 7.0L},
-        {"\t7\r\n", kDot, 7.0L},
-        {"+2.5", kDot, 2.5L},
-        {"-.25", kDot, -0.25L},
-        {"1E+2", kDot, 100.0L},
-        {"25e-2", kDot, 0.25L},
-        {"007.50", kDot, 7.5L},
+        {"", kDot, 0.0},
+        {"-", kDot, 0.0},
+        {"1.", kDot, 1.0},
+        {".5", kDot, 0.5},
+        {"1e3", kDot, 1000.0},
+        {"-5", kDot, -5.0},
+        {" 7 ", kDot, 7.0},
+        {"\t7\r\n", kDot, 7.0},
+        {"+2.5", kDot, 2.5},
+        {"-.25", kDot, -0.25},
+        {"1E+2", kDot, 100.0},
+        {"25e-2", kDot, 0.25},
+        {"007.50", kDot, 7.5},
         // Correctly rounded to extended, not to double: 0.1L differs from 0.1 in the last bits.
-        {"0.1", kDot, 0.1L},
-        {"2.37", kDot, 2.37L},
-        {"12.3456789012345678901", kDot, 12.3456789012345678901L},
-        {"2,5", kFrenchSpace, 2.5L},
-        {",5", kFrenchSpace, 0.5L},
-        {"12,", kFrenchPoint, 12.0L},
-        {"-", kFrenchSpace, 0.0L},
-        {"3,25", kFrenchNoBreak, 3.25L},
+        {"0.1", kDot, Exact(0xcccccccccccccccd, -67)},
+        {"2.37", kDot, Exact(0x25eb851eb851eb85, -60)},
+        {"12.3456789012345678901", kDot, Exact(0xc587e6997b83d271, -60)},
+        {"2,5", kFrenchSpace, 2.5},
+        {",5", kFrenchSpace, 0.5},
+        {"12,", kFrenchPoint, 12.0},
+        {"-", kFrenchSpace, 0.0},
+        {"3,25", kFrenchNoBreak, 3.25},
         // Equal separators never reject: only the first mark is the decimal one.
-        {"1.5", Separators{U'.', U'.'}, 1.5L},
+        {"1.5", Separators{U'.', U'.'}, 1.5},
         // A decimal mark outside ASCII is matched on its UTF-8 bytes.
-        {"2\u066b5", Separators{U'\u066b', U'\u066c'}, 2.5L},
+        {"2\u066b5", Separators{U'\u066b', U'\u066c'}, 2.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text: \"" + c.text + "\"");
@@ -101,32 +107,33 @@ TEST(ReadFieldNumber, MessageQuotesTheTextBeforeTrimmingAndReplacement)
 TEST(ReadFieldNumber, ReadsOnlyTheFirst32Bytes)
 {
     const std::string fortyDigits = "1234567890123456789012345678901234567890";
-    EXPECT_EQ(ReadFieldNumber(fortyDigits, kDot), 12345678901234567890123456789012.0L);
+    // 12345678901234567890123456789012 rounded to 64 bits
+    EXPECT_EQ(ReadFieldNumber(fortyDigits, kDot), Exact(0x9bd30a3c645943dd, 40));
 
     // Valid in full, but its first 32 bytes end on a bare exponent mark.
     const std::string cutInExponent = "1234567890123456789012345678901e5";
     EXPECT_EQ(MessageOf(cutInExponent, kDot), InvalidMessage(cutInExponent.substr(0, 32)));
 
     // What follows the 32nd byte is never looked at.
-    EXPECT_EQ(ReadFieldNumber(std::string(32, '9') + "abc", kDot), 99999999999999999999999999999999.0L);
-    EXPECT_EQ(ReadFieldNumber("000000000000000000000000000002.5x", kDot), 2.5L);
+    EXPECT_EQ(ReadFieldNumber(std::string(32, '9') + "abc", kDot), Exact(0x4ee2d6d415b85acf, 44));
+    EXPECT_EQ(ReadFieldNumber("000000000000000000000000000002.5x", kDot), 2.5);
 }
 
 TEST(ReadFieldNumber, CutNeverSplitsAMultiByteCharacter)
 {
     const std::string digits31(31, '1');
-    const Number ones31 = 1111111111111111111111111111111.0L;
+    const Number ones31 = Exact(0xe063191caf8f3b3, 40); // 31 ones
     // "é" takes bytes 31 and 32, "€" bytes 30 to 32, "😀" bytes 29 to 32: each is left out whole.
     EXPECT_EQ(ReadFieldNumber(digits31 + "\u00e9", kDot), ones31);
-    EXPECT_EQ(ReadFieldNumber(std::string(30, '1') + "\u20ac", kDot), 111111111111111111111111111111.0L);
-    EXPECT_EQ(ReadFieldNumber(std::string(29, '1') + "\U0001F600", kDot), 11111111111111111111111111111.0L);
+    EXPECT_EQ(ReadFieldNumber(std::string(30, '1') + "\u20ac", kDot), Exact(0xb3827a7d593f628d, 33));
+    EXPECT_EQ(ReadFieldNumber(std::string(29, '1') + "\U0001F600", kDot), Exact(0x47cdca988a195a9f, 31));
     // A character that ends exactly at byte 32 stays in the cut.
     EXPECT_EQ(MessageOf(std::string(30, '1') + "\u00e9" + "1", kDot),
               InvalidMessage(std::string(30, '1') + "\u00e9"));
     // A decimal separator of two bytes cut in half is dropped, not half-matched.
     const Separators arabic{U'\u066b', U'\u066c'};
     EXPECT_EQ(ReadFieldNumber(digits31 + "\u066b5", arabic), ones31);
-    EXPECT_EQ(ReadFieldNumber(std::string(30, '0') + "2\u066b5", arabic), 2.0L);
+    EXPECT_EQ(ReadFieldNumber(std::string(30, '0') + "2\u066b5", arabic), 2.0);
     // The message quotes the cut text, which stays valid UTF-8.
     EXPECT_EQ(MessageOf(std::string(31, 'a') + "\u00e9", kDot), InvalidMessage(std::string(31, 'a')));
 }
@@ -134,7 +141,7 @@ TEST(ReadFieldNumber, CutNeverSplitsAMultiByteCharacter)
 TEST(ReadFieldNumber, SeparatorsChangedAtRunTime)
 {
     // The field still holds the French text after the settings switch to ".".
-    EXPECT_EQ(ReadFieldNumber("1,5", kFrenchSpace), 1.5L);
+    EXPECT_EQ(ReadFieldNumber("1,5", kFrenchSpace), 1.5);
     EXPECT_EQ(MessageOf("1,5", kDot), InvalidMessage("1,5"));
 }
 
@@ -150,22 +157,39 @@ TEST(ReadFieldNumber, ValuesBeyondTheExtendedRange)
     EXPECT_EQ(MessageOf("1,5e5000", kFrenchSpace), "\"1,5e5000\" is too large to be read as a number");
 
     // The largest extended value itself and values that round down to it still read.
-    EXPECT_EQ(ReadFieldNumber("1.18973149535723176502e4932", kDot), LDBL_MAX);
+    EXPECT_EQ(ReadFieldNumber("1.18973149535723176502e4932", kDot), std::numeric_limits<Number>::max());
+    // The least normal value, and a text a hair below it that still rounds to it.
+    EXPECT_EQ(ReadFieldNumber("3.36210314311209350626e-4932", kDot), std::numeric_limits<Number>::min());
+    EXPECT_EQ(ReadFieldNumber("3.362103143112093506262e-4932", kDot), std::numeric_limits<Number>::min());
 
     // Below the least subnormal the nearest extended value is zero, with its sign.
     const Number underflow = ReadFieldNumber("1e-5000", kDot);
-    EXPECT_EQ(underflow, 0.0L);
-    EXPECT_FALSE(std::signbit(underflow));
+    EXPECT_EQ(underflow, 0);
+    EXPECT_FALSE(engnum::SignBit(underflow));
     const Number negativeUnderflow = ReadFieldNumber("-1e-5000", kDot);
-    EXPECT_EQ(negativeUnderflow, 0.0L);
-    EXPECT_TRUE(std::signbit(negativeUnderflow));
-    EXPECT_EQ(ReadFieldNumber("1000e-99999999999999999999", kDot), 0.0L);
-    EXPECT_EQ(ReadFieldNumber("0e99999", kDot), 0.0L);
+    EXPECT_EQ(negativeUnderflow, 0);
+    EXPECT_TRUE(engnum::SignBit(negativeUnderflow));
+    EXPECT_EQ(ReadFieldNumber("1000e-99999999999999999999", kDot), 0);
+    EXPECT_EQ(ReadFieldNumber("0e99999", kDot), 0);
 
-    // Subnormals read as themselves.
-    EXPECT_EQ(ReadFieldNumber("1e-4940", kDot), 1e-4940L);
-    EXPECT_EQ(ReadFieldNumber("4e-4951", kDot), LDBL_TRUE_MIN);
-    EXPECT_EQ(ReadFieldNumber("-3.3621e-4932", kDot), -3.3621e-4932L);
+    if (std::numeric_limits<Number>::has_denorm == std::denorm_present) {
+        // Subnormals read as themselves.
+        EXPECT_EQ(ReadFieldNumber("1e-4940", kDot), Exact(0x33193c731, -16444));
+        EXPECT_EQ(ReadFieldNumber("4e-4951", kDot), std::numeric_limits<Number>::denorm_min());
+        EXPECT_EQ(ReadFieldNumber("-3.3621e-4932", kDot), -Exact(0x7ffff828649b4313, -16445));
+    } else {
+        // The software type has no subnormals: zero with the text's sign, as its arithmetic
+        // gives for any result below the normal range.
+        for (const char* text : {"1e-4940", "4e-4951", "3.3621e-4932"}) {
+            SCOPED_TRACE(text);
+            const Number positive = ReadFieldNumber(text, kDot);
+            EXPECT_EQ(positive, 0);
+            EXPECT_FALSE(engnum::SignBit(positive));
+            const Number negative = ReadFieldNumber(std::string("-") + text, kDot);
+            EXPECT_EQ(negative, 0);
+            EXPECT_TRUE(engnum::SignBit(negative));
+        }
+    }
 }
 
 TEST(ReadFieldNumber, IgnoresTheProcessLocale)
@@ -183,9 +207,12 @@ TEST(ReadFieldNumber, IgnoresTheProcessLocale)
     const Number comma = ReadFieldNumber("2,5", kFrenchSpace);
     const Number subnormal = ReadFieldNumber("1.5e-4940", kDot);
     std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(dot, 2.5L);
-    EXPECT_EQ(comma, 2.5L);
-    EXPECT_EQ(subnormal, 1.5e-4940L);
+    EXPECT_EQ(dot, 2.5);
+    EXPECT_EQ(comma, 2.5);
+    if (std::numeric_limits<Number>::has_denorm == std::denorm_present)
+        EXPECT_EQ(subnormal, Exact(0x994bb5593, -16445));
+    else
+        EXPECT_EQ(subnormal, 0);
 }
 
 } // namespace

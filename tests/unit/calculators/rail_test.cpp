@@ -1,5 +1,7 @@
 #include "calculators/rail.h"
 
+#include "../number_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,10 +32,13 @@ TEST(RailHeightCaption, LocaleSeparator)
 
 TEST(RailHeight, IsTheCodeInThousandthsOfAnInch)
 {
-    // Code 100 is one tenth of an inch, taken as an extended constant.
-    EXPECT_EQ(RailHeight(2), 0.00254L);
-    EXPECT_EQ(RailHeight(0), 1.43L * 0.00254L);
-    EXPECT_EQ(RailHeight(9), 0.4L * 0.00254L);
+    // Code 100 is one tenth of an inch, taken as an extended constant: the nearest values of
+    // 0.00254, 1.43 and 0.4, written out in binary so that no decimal reader is the reference.
+    using number_testing::Exact;
+    const Number code100 = Exact(0xa67620ee8d10f51b, -72);
+    EXPECT_EQ(RailHeight(2), code100);
+    EXPECT_EQ(RailHeight(0), Exact(0xb70a3d70a3d70a3d, -63) * code100);
+    EXPECT_EQ(RailHeight(9), Exact(0xcccccccccccccccd, -65) * code100);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
 
+#include "../number_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -165,17 +167,18 @@ TEST(RegulChange, NonFiniteVoltageResultsThrow)
 
 TEST(SelectRegulator, IndexesOutsideTheListSelectTheLm317)
 {
+    using number_testing::Exact;
     for (int item : {-1, 0, 10, 1000}) {
         EXPECT_TRUE(IsLm317(item));
-        EXPECT_EQ(SelectRegulator(item).NominalVoltage, 1.25L);
-        EXPECT_EQ(SelectRegulator(item).PinCurrent, 0.00005L);
+        EXPECT_EQ(SelectRegulator(item).NominalVoltage, 1.25);
+        EXPECT_EQ(SelectRegulator(item).PinCurrent, Exact(0x346dc5d63886594b, -76)); // 0.00005
     }
     for (int item = LM7805; item <= LM7824; ++item) {
         EXPECT_FALSE(IsLm317(item));
         EXPECT_EQ(SelectRegulator(item).NominalVoltage, Regulators[item].NominalVoltage);
     }
-    EXPECT_EQ(SelectRegulator(LM7824).NominalVoltage, 24.0L);
-    EXPECT_EQ(SelectRegulator(LM7810).PinCurrent, 0.0051L);
+    EXPECT_EQ(SelectRegulator(LM7824).NominalVoltage, 24.0);
+    EXPECT_EQ(SelectRegulator(LM7810).PinCurrent, Exact(0xa71de69ad42c3c9f, -71)); // 0.0051
 }
 
 } // namespace

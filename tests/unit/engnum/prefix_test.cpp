@@ -1,6 +1,8 @@
 #include "engnum/exact_decimal.h"
 #include "engnum/prefix.h"
 
+#include "../number_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,9 @@ using engnum::FormatWithPrefix;
 using engnum::IntegerDigits;
 using engnum::PowerOfTen;
 using engnum::ScaledDecimalDigits;
+using engnum::Ldexp;
+using engnum::NextAfter;
+using namespace number_testing;
 
 struct Case {
     Number value;
@@ -31,42 +36,32 @@ struct Case {
 void ExpectFormats(const std::vector<Case>& cases, std::string_view separator = ".")
 {
     for (const Case& c : cases) {
-        char value[64];
-        std::snprintf(value, sizeof value, "%.21Lg", c.value);
         EXPECT_EQ(FormatWithPrefix(c.picture, c.value, separator), c.expected)
-            << "value " << value << ", picture \"" << c.picture << "\"";
+            << "value " << Show(c.value) << ", picture \"" << c.picture << "\"";
     }
 }
 
-// glibc's printf writes the exact decimal expansion of the binary value when asked for enough
-// digits; only its last digit is rounded (to even).
-std::string Printed(const char* format, Number value, int digits)
-{
-    const int size = std::snprintf(nullptr, 0, format, digits, value);
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, digits, value);
-    text.pop_back();
-    return text;
-}
+// Printed (number_testing.h): glibc's printf writes the exact decimal expansion of the binary
+// value when asked for enough digits; only its last digit is rounded (to even).
 
 TEST(FormatWithPrefix, WorkedExamples)
 {
     ExpectFormats({
-        {0.00254L, "0.00", "2.54 m"},
+        {0.00254_num, "0.00", "2.54 m"},
         {560, "0.0", "560.0 "},
-        {0.0204L, "0.0", "20.4 m"},
+        {0.0204_num, "0.0", "20.4 m"},
         {1500, "0.0", "1.5 k"},
         {1000, "0.00", "1.00 k"},
         {1, "0.00", "1.00 "},
-        {0.001L, "0.00", "1.00 m"},
-        {999.96L, "0.00", "999.96 "},
-        {999.96L, "0.0", "1000.0 "},
-        {0.0099996L, "0.00", "10.00 m"},
-        {3.3e-6L, "0.0", "3.3 \u00b5"},
-        {-0.0204L, "0.0", "-20.4 m"},
-        {4.7e21L, "0.0", "4.7 Z"},
-        {2.5e27L, "0.0", "2500.0 Y"},
-        {1.5e-25L, "0.00", "0.15 y"},
+        {0.001_num, "0.00", "1.00 m"},
+        {999.96_num, "0.00", "999.96 "},
+        {999.96_num, "0.0", "1000.0 "},
+        {0.0099996_num, "0.00", "10.00 m"},
+        {3.3e-6_num, "0.0", "3.3 \u00b5"},
+        {-0.0204_num, "0.0", "-20.4 m"},
+        {4.7e21_num, "0.0", "4.7 Z"},
+        {2.5e27_num, "0.0", "2500.0 Y"},
+        {1.5e-25_num, "0.00", "0.15 y"},
         {0, "0.0", ""},
         {0, "0.00", ""},
     });
@@ -75,16 +70,16 @@ TEST(FormatWithPrefix, WorkedExamples)
 TEST(FormatWithPrefix, EdgeCases)
 {
     ExpectFormats({
-        {-0.0L, "0.00", ""},
-        {-0.0L, "0.0", ""},
+        {-0.0_num, "0.00", ""},
+        {-0.0_num, "0.0", ""},
         {-1000, "0.00", "-1.00 k"},
-        {1e6L, "0.00", "1.00 M"},
-        {0.9999996L, "0.00", "1000.00 m"},
-        {1e-30L, "0.00", "0.00 y"},
-        {1e-4000L, "0.00", "0.00 y"},
-        {std::numeric_limits<Number>::denorm_min(), "0.0", "0.0 y"},
-        {1.5e30L, "0.0", "1500000.0 Y"},
-        {-2.5e27L, "0.0", "-2500.0 Y"},
+        {1e6_num, "0.00", "1.00 M"},
+        {0.9999996_num, "0.00", "1000.00 m"},
+        {1e-30_num, "0.00", "0.00 y"},
+        {1e-4000_num, "0.00", "0.00 y"},
+        {LeastPositive(), "0.0", "0.0 y"},
+        {1.5e30_num, "0.0", "1500000.0 Y"},
+        {-2.5e27_num, "0.0", "-2500.0 Y"},
     });
     EXPECT_EQ(FormatWithPrefix("0.0", 560).size(), 6u);
 }
@@ -98,14 +93,14 @@ TEST(FormatWithPrefix, EveryRowFromItsLowerBoundToJustBelowItsUpperBound)
         const int exponent = -24 + 3 * static_cast<int>(row);
         // The nearest extended value of each power of ten is exactly the bound.
         const std::string power = "1e" + std::to_string(exponent);
-        const Number bound = std::strtold(power.c_str(), nullptr);
+        const Number bound = engnum::ReadDecimal(power).value;
         const std::string symbol(symbols[row]);
         EXPECT_EQ(FormatWithPrefix("0.00", bound), "1.00" + symbol) << power;
         EXPECT_EQ(FormatWithPrefix("0.00", -bound), "-1.00" + symbol) << power;
-        EXPECT_EQ(FormatWithPrefix("0.0", 4.7L * bound), "4.7" + symbol) << power;
+        EXPECT_EQ(FormatWithPrefix("0.0", 4.7_num * bound), "4.7" + symbol) << power;
         if (row > 0) {
             // Just below the bound stays in the row beneath and rounds up to 1000 there.
-            const Number below = std::nextafter(bound, Number{0});
+            const Number below = NextAfter(bound, Number{0});
             EXPECT_EQ(FormatWithPrefix("0.00", below), "1000.00" + std::string(symbols[row - 1]))
                 << power;
         }
@@ -115,47 +110,47 @@ TEST(FormatWithPrefix, EveryRowFromItsLowerBoundToJustBelowItsUpperBound)
 TEST(FormatWithPrefix, ExactHalvesRoundAwayFromZero)
 {
     ExpectFormats({
-        {6.25L, "0.0", "6.3 "},
-        {-31.25L, "0.0", "-31.3 "},
-        {1.125L, "0.00", "1.13 "},
-        {-1.125L, "0.00", "-1.13 "},
-        {2.5L, "0", "3 "},
-        {999.5L, "0", "1000 "},
+        {6.25_num, "0.0", "6.3 "},
+        {-31.25_num, "0.0", "-31.3 "},
+        {1.125_num, "0.00", "1.13 "},
+        {-1.125_num, "0.00", "-1.13 "},
+        {2.5_num, "0", "3 "},
+        {999.5_num, "0", "1000 "},
         {6250, "0.0", "6.3 k"},    // 6250 / 1000 is exactly 6.25
         {-6250, "0.0", "-6.3 k"},
         // one unit in the last place below a half goes down
-        {std::nextafter(6.25L, Number{0}), "0.0", "6.2 "},
-        {std::nextafter(-31.25L, Number{0}), "0.0", "-31.2 "},
-        {std::nextafter(1.125L, Number{0}), "0.00", "1.12 "},
-        {std::nextafter(2.5L, Number{0}), "0", "2 "},
+        {NextAfter(6.25_num, Number{0}), "0.0", "6.2 "},
+        {NextAfter(-31.25_num, Number{0}), "0.0", "-31.2 "},
+        {NextAfter(1.125_num, Number{0}), "0.00", "1.12 "},
+        {NextAfter(2.5_num, Number{0}), "0", "2 "},
         // and one above goes up
-        {std::nextafter(6.15L, Number{7}), "0.0", "6.2 "},
+        {NextAfter(6.15_num, Number{7}), "0.0", "6.2 "},
     });
 }
 
 TEST(FormatWithPrefix, LocaleSeparator)
 {
     ExpectFormats(
-        {{0.00254L, "0.00", "2,54 m"}, {-31.25L, "0.0", "-31,3 "}, {1500, "0.0", "1,5 k"}}, ",");
+        {{0.00254_num, "0.00", "2,54 m"}, {-31.25_num, "0.0", "-31,3 "}, {1500, "0.0", "1,5 k"}}, ",");
     // any UTF-8 text, here the Arabic decimal separator
-    ExpectFormats({{0.00254L, "0.00", "2\u066b54 m"}}, "\u066b");
+    ExpectFormats({{0.00254_num, "0.00", "2\u066b54 m"}}, "\u066b");
     // no decimals, no separator
-    ExpectFormats({{0.00254L, "0", "3 m"}}, ",");
+    ExpectFormats({{0.00254_num, "0", "3 m"}}, ",");
 }
 
 TEST(FormatWithPrefix, NegativeMantissaShownAsZeroHasNoSign)
 {
     ExpectFormats({
-        {-1e-30L, "0.00", "0.00 y"},
-        {-4e-27L, "0.00", "0.00 y"},
-        {-6e-27L, "0.00", "-0.01 y"},
-        {-std::numeric_limits<Number>::denorm_min(), "0.0", "0.0 y"},
+        {-1e-30_num, "0.00", "0.00 y"},
+        {-4e-27_num, "0.00", "0.00 y"},
+        {-6e-27_num, "0.00", "-0.01 y"},
+        {-LeastPositive(), "0.0", "0.0 y"},
     });
 }
 
 TEST(FormatWithPrefix, NonFiniteValuesGiveAFixedText)
 {
-    constexpr Number infinity = std::numeric_limits<Number>::infinity();
+    const Number infinity = std::numeric_limits<Number>::infinity();
     ExpectFormats({
         {infinity, "0.0", "INF "},
         {-infinity, "0.00", "-INF "},
@@ -167,16 +162,16 @@ TEST(FormatWithPrefix, NonFiniteValuesGiveAFixedText)
 TEST(FormatWithPrefix, OtherPictures)
 {
     ExpectFormats({
-        {12.375L, "0", "12 "},
-        {12.375L, "000.000", "012.375 "},
-        {12.375L, "#.##", "12.38 "},
-        {12.375L, "0.0000", "12.3750 "},
-        {12.375L, "", "12 "},
-        {12.375L, "0.0;(0.0)", "12.4 "},
-        {-12.375L, "0.0;(0.0)", "-12.4 "},
-        {12.375L, "%s", "12 "}, // a picture is never a format template
-        {1.5e-25L, ".00", ".15 y"},
-        {1.5e-25L, "#", "0 y"},
+        {12.375_num, "0", "12 "},
+        {12.375_num, "000.000", "012.375 "},
+        {12.375_num, "#.##", "12.38 "},
+        {12.375_num, "0.0000", "12.3750 "},
+        {12.375_num, "", "12 "},
+        {12.375_num, "0.0;(0.0)", "12.4 "},
+        {-12.375_num, "0.0;(0.0)", "-12.4 "},
+        {12.375_num, "%s", "12 "}, // a picture is never a format template
+        {1.5e-25_num, ".00", ".15 y"},
+        {1.5e-25_num, "#", "0 y"},
     });
 }
 
@@ -186,15 +181,15 @@ TEST(FormatWithPrefix, ArbitraryPictureOfMaximumLength)
     std::string picture;
     for (int byte = 1; byte <= 255; ++byte)
         picture += static_cast<char>(byte);
-    EXPECT_EQ(FormatWithPrefix(picture, 12.375L), "12.4 ");
-    EXPECT_EQ(FormatWithPrefix(picture + picture, 12.375L), "12.4 ");
+    EXPECT_EQ(FormatWithPrefix(picture, 12.375_num), "12.4 ");
+    EXPECT_EQ(FormatWithPrefix(picture + picture, 12.375_num), "12.4 ");
 }
 
 TEST(FormatWithPrefix, ResultIsCutAt255Bytes)
 {
     // 253 decimals: "12.375" and 250 zeros and the space would be 257 bytes.
     const std::string manyDecimals = "0." + std::string(253, '0');
-    EXPECT_EQ(FormatWithPrefix(manyDecimals, 12.375L), "12.375" + std::string(249, '0'));
+    EXPECT_EQ(FormatWithPrefix(manyDecimals, 12.375_num), "12.375" + std::string(249, '0'));
 
     // A two-byte separator straddling byte 255 is left out whole.
     std::string separator;
@@ -203,8 +198,9 @@ TEST(FormatWithPrefix, ResultIsCutAt255Bytes)
     EXPECT_EQ(FormatWithPrefix("0.0", 12, separator), "12" + separator.substr(0, 252));
 
     // The largest value has a mantissa of 4908 integral digits in the yotta row.
+    SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED();
     const Number largest = std::numeric_limits<Number>::max();
-    const std::string digits = Printed("%.*Lf", largest / 1e24L, 1);
+    const std::string digits = Printed("%.*Lf", largest / 1e24_num, 1);
     EXPECT_EQ(FormatWithPrefix("0.0", largest), digits.substr(0, 255));
     EXPECT_EQ(FormatWithPrefix("0.0", -largest), "-" + digits.substr(0, 254));
 }
@@ -221,33 +217,33 @@ struct DigitsCase {
 TEST(ScaledDecimalDigits, KnownValues)
 {
     const DigitsCase cases[] = {
-        {0.125L, 2, "013"},
-        {-0.125L, 2, "013"},
-        {6.25L, 1, "63"},
-        {-31.25L, 1, "313"},
-        {0.5L, 0, "1"},
-        {std::nextafter(0.5L, Number{0}), 0, "0"},
+        {0.125_num, 2, "013"},
+        {-0.125_num, 2, "013"},
+        {6.25_num, 1, "63"},
+        {-31.25_num, 1, "313"},
+        {0.5_num, 0, "1"},
+        {NextAfter(0.5_num, Number{0}), 0, "0"},
         {0, 3, "0000"},
-        {-0.0L, 0, "0"},
-        {0.001L, 2, "000"},
-        {1e-30L, 2, "000"},
-        {0.375L, 5, "037500"},
+        {-0.0_num, 0, "0"},
+        {0.001_num, 2, "000"},
+        {1e-30_num, 2, "000"},
+        {0.375_num, 5, "037500"},
         {3, -2, "3"},
-        {std::numeric_limits<Number>::denorm_min(), 4, "00000"},
-        {18446744073709551615.0L, 0, "18446744073709551615"},
-        {18446744073709551616.0L, 2, "1844674407370955161600"},
-        {0x1p100L, 0, "1267650600228229401496703205376"},
+        {LeastPositive(), 4, "00000"},
+        {18446744073709551615.0_num, 0, "18446744073709551615"},
+        {18446744073709551616.0_num, 2, "1844674407370955161600"},
+        {Ldexp(1, 100), 0, "1267650600228229401496703205376"},
         // 64 significant bits 128 places below the point: the half bit is the 128th
-        {std::ldexp(18446744073709551615.0L, -128), 19, "00000000000000000001"},
-        {std::ldexp(9223372036854775809.0L, -128), 19, "00000000000000000000"},
-        // 0.1L is 0.1000000000000000000013552527156068805425093160010874271392822265625
-        {0.1L, 25, "01000000000000000000013553"},
-        {0.1L, 67, "01000000000000000000013552527156068805425093160010874271392822265625"},
-        {0.1L, 70, "01000000000000000000013552527156068805425093160010874271392822265625000"},
+        {Ldexp(18446744073709551615.0_num, -128), 19, "00000000000000000001"},
+        {Ldexp(9223372036854775809.0_num, -128), 19, "00000000000000000000"},
+        // 0.1_num is 0.1000000000000000000013552527156068805425093160010874271392822265625
+        {0.1_num, 25, "01000000000000000000013553"},
+        {0.1_num, 67, "01000000000000000000013552527156068805425093160010874271392822265625"},
+        {0.1_num, 70, "01000000000000000000013552527156068805425093160010874271392822265625000"},
     };
     for (const DigitsCase& c : cases)
         EXPECT_EQ(ScaledDecimalDigits(c.value, c.decimals), c.expected)
-            << "value " << c.value << ", decimals " << c.decimals;
+            << "value " << Show(c.value) << ", decimals " << c.decimals;
 }
 
 // Rounds an exact decimal expansion (digits, '.', more digits) at the given decimals, halves
@@ -274,6 +270,7 @@ std::string RoundExpansion(const std::string& expansion, int decimals)
 
 TEST(ScaledDecimalDigits, MatchesTheExactExpansionRoundedHalfUp)
 {
+    SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED();
     std::mt19937_64 random(7);
     std::uniform_int_distribution<int> decimals(0, 40);
     // Wide values with all 64 bits in use, and short dyadic ones that often land on a half.
@@ -283,8 +280,8 @@ TEST(ScaledDecimalDigits, MatchesTheExactExpansionRoundedHalfUp)
     for (int i = 0; i < 20000; ++i) {
         const bool wide = i % 2 == 0;
         const Number magnitude =
-            wide ? std::ldexp(static_cast<Number>(random() | (1ull << 63)), wideExponent(random))
-                 : std::ldexp(static_cast<Number>(shortSignificand(random)), shortExponent(random));
+            wide ? Ldexp(Number(random() | (1ull << 63)), wideExponent(random))
+                 : Ldexp(Number(shortSignificand(random)), shortExponent(random));
         const Number value = i % 3 == 0 ? -magnitude : magnitude;
         const int d = decimals(random);
         // At most 214 fractional binary digits here, so 260 decimals are the whole expansion.
@@ -304,24 +301,32 @@ TEST(ScaledDecimalDigits, NonFiniteGivesEmptyText)
 
 TEST(IntegerDigits, PrintsTheExactBinaryValue)
 {
-    const Number values[] = {0, 1, 7, 1e18L, 1e19L, 1e27L, 1e28L, 1e30L, 0x1p64L, 123456789e20L,
-                             1e100L, 1e1000L, std::numeric_limits<Number>::max()};
-    for (const Number value : values)
-        EXPECT_EQ(IntegerDigits(value), Printed("%.*Lf", value, 0)) << "value " << value;
+    const Number values[] = {0, 1, 7, 1e18_num, 1e19_num, 1e27_num, 1e28_num, 1e30_num,
+                             Ldexp(1, 64), 123456789e20_num, 1e100_num, 1e1000_num,
+                             std::numeric_limits<Number>::max()};
+    if (kLongDoubleIsExtended) {
+        for (const Number& value : values)
+            EXPECT_EQ(IntegerDigits(value), Printed("%.*Lf", value, 0)) << "value " << Show(value);
+    }
     // 10^30 itself needs 70 significant bits, so its nearest extended value is not 10^30.
-    EXPECT_EQ(IntegerDigits(1e30L), "1000000000000000000024696061952");
+    EXPECT_EQ(IntegerDigits(1e30_num), "1000000000000000000024696061952");
     EXPECT_EQ(IntegerDigits(-4096), "4096");
 }
 
 TEST(PowerOfTen, IsTheNearestExtendedValue)
 {
     // Exact up to 10^27, correctly rounded above, and for small negative exponents the
-    // reciprocal of an exact power, which is the nearest value too.
-    for (int e = -27; e <= std::numeric_limits<Number>::max_exponent10; ++e) {
+    // reciprocal of an exact power, which is the nearest value too. The C library's reader is
+    // the reference where it reads the same format, the project's reader elsewhere.
+    for (int e = -27; e <= engnum::kMaxDecimalExponent; ++e) {
         const std::string text = "1e" + std::to_string(e);
-        ASSERT_EQ(PowerOfTen(e), std::strtold(text.c_str(), nullptr)) << text;
+        const Number expected = kLongDoubleIsExtended
+                                    ? Number(std::strtold(text.c_str(), nullptr))
+                                    : engnum::ReadDecimal(text).value;
+        ASSERT_EQ(PowerOfTen(e), expected) << text;
     }
-    EXPECT_EQ(PowerOfTen(27), 1000000000000000000000000000.0L);
+    EXPECT_EQ(PowerOfTen(engnum::kMaxDecimalExponent + 1), std::numeric_limits<Number>::infinity());
+    EXPECT_EQ(PowerOfTen(27), 1000000000000000000000000000.0_num);
     EXPECT_EQ(PowerOfTen(-40), 1 / PowerOfTen(40));
     EXPECT_EQ(PowerOfTen(5000), std::numeric_limits<Number>::infinity());
     EXPECT_EQ(PowerOfTen(std::numeric_limits<int>::max()), std::numeric_limits<Number>::infinity());

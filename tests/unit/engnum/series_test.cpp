@@ -1,5 +1,7 @@
 #include "engnum/series.h"
 
+#include "../number_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +16,7 @@
 namespace {
 
 using engnum::RoundToSeries;
+using namespace number_testing;
 
 // IEC 60063 E24 in hundredths, and 1000 for the next decade: the reference the results are
 // checked against.
@@ -29,12 +32,12 @@ int SeriesEntryFor(int key)
     return 1000;
 }
 
-// The nearest extended value of hundredths * 10^(exponent - 2), from the C library's correctly
-// rounded reader.
+// The nearest extended value of hundredths * 10^(exponent - 2), from the correctly rounded reader
+// (checked against the C library's in number_ops_test).
 Number SeriesValue(int hundredths, int exponent)
 {
     const std::string text = std::to_string(hundredths) + "e" + std::to_string(exponent - 2);
-    return std::strtold(text.c_str(), nullptr);
+    return engnum::ReadDecimal(text).value;
 }
 
 // Results of 10 and up are exact (an integer entry times an exact power of ten, or times the
@@ -42,25 +45,21 @@ Number SeriesValue(int hundredths, int exponent)
 // which may leave the result one unit in the last place from the nearest decimal.
 ::testing::AssertionResult IsSeriesValue(Number actual, Number expected)
 {
-    const bool oneUlpAllowed = std::fabs(expected) < 10;
+    const bool oneUlpAllowed = engnum::Abs(expected) < 10;
     if (actual == expected
         || (oneUlpAllowed
-            && (actual == std::nextafter(expected, Number{0})
-                || actual == std::nextafter(expected, std::numeric_limits<Number>::infinity()))))
+            && (actual == engnum::NextAfter(expected, Number{0})
+                || actual == engnum::NextAfter(expected, std::numeric_limits<Number>::infinity()))))
         return ::testing::AssertionSuccess();
-    char text[96];
-    std::snprintf(text, sizeof text, "%.21Lg, expected %.21Lg", actual, expected);
-    return ::testing::AssertionFailure() << text;
+    return ::testing::AssertionFailure() << Show(actual) << ", expected " << Show(expected);
 }
 
 // Within a few units in the last place: beyond 10^27 the power of ten itself is rounded.
 ::testing::AssertionResult IsCloseTo(Number actual, Number expected)
 {
-    if (std::fabs(actual - expected) <= 4 * std::numeric_limits<Number>::epsilon() * expected)
+    if (engnum::Abs(actual - expected) <= 4 * std::numeric_limits<Number>::epsilon() * expected)
         return ::testing::AssertionSuccess();
-    char text[96];
-    std::snprintf(text, sizeof text, "%.21Lg, expected %.21Lg", actual, expected);
-    return ::testing::AssertionFailure() << text;
+    return ::testing::AssertionFailure() << Show(actual) << ", expected " << Show(expected);
 }
 
 struct Case {
@@ -71,8 +70,8 @@ struct Case {
 TEST(RoundToSeries, WorkedExamples)
 {
     const Case cases[] = {
-        {515, 560}, {495, 510},      {470, 470},   {471, 510}, {65, 68}, {4.705L, 4.7L},
-        {1234, 1300}, {9.996L, 10}, {1000, 1000}, {0.5L, 1},  {0, 0},   {-5, 0},
+        {515, 560}, {495, 510},      {470, 470},   {471, 510}, {65, 68}, {4.705_num, 4.7_num},
+        {1234, 1300}, {9.996_num, 10}, {1000, 1000}, {0.5_num, 1},  {0, 0},   {-5, 0},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(IsSeriesValue(RoundToSeries(24, c.input), c.expected)) << "input " << c.input;
@@ -82,17 +81,17 @@ TEST(RoundToSeries, EdgeCases)
 {
     const Case cases[] = {
         // series values give themselves back, in every decade
-        {1, 1}, {10, 10}, {100, 100}, {1000, 1000}, {2.2L, 2.2L}, {22, 22}, {220, 220},
+        {1, 1}, {10, 10}, {100, 100}, {1000, 1000}, {2.2_num, 2.2_num}, {22, 22}, {220, 220},
         {22000, 22000}, {68, 68}, {4700, 4700},
         // one key above a series value goes to the next
-        {471, 510}, {12.1L, 13},
+        {471, 510}, {12.1_num, 13},
         // the top of a decade goes to the next decade
-        {9.996L, 10}, {995, 1000}, {99.9L, 100}, {9999, 10000},
+        {9.996_num, 10}, {995, 1000}, {99.9_num, 100}, {9999, 10000},
         // below 1 everything gives 1, however small
-        {0.5L, 1}, {0.68L, 1}, {0.0333L, 1}, {0.99999L, 1}, {1e-300L, 1},
-        {std::numeric_limits<Number>::denorm_min(), 1},
+        {0.5_num, 1}, {0.68_num, 1}, {0.0333_num, 1}, {0.99999_num, 1}, {1e-300_num, 1},
+        {LeastPositive(), 1},
         // not above 0 gives 0
-        {0, 0}, {-0.0L, 0}, {-5, 0}, {-1e-30L, 0}, {-1e30L, 0},
+        {0, 0}, {-0.0_num, 0}, {-5, 0}, {-1e-30_num, 0}, {-1e30_num, 0},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(IsSeriesValue(RoundToSeries(24, c.input), c.expected)) << "input " << c.input;
@@ -129,9 +128,9 @@ TEST(RoundToSeries, ExactThreeDigitInputsGiveTheirOwnOrTheLowerKeysValue)
 
 TEST(RoundToSeries, SeriesNumberIsNotConsulted)
 {
-    const Number inputs[] = {515, 4.705L, 0.5L, 1234, 0, -5, 12.1L, 9.996L};
+    const Number inputs[] = {515, 4.705_num, 0.5_num, 1234, 0, -5, 12.1_num, 9.996_num};
     for (const int series : {6, 12, 48, 96, 192, 0, -1}) {
-        for (const Number input : inputs)
+        for (const Number& input : inputs)
             EXPECT_EQ(RoundToSeries(series, input), RoundToSeries(24, input))
                 << "series " << series << ", input " << input;
     }
@@ -139,11 +138,12 @@ TEST(RoundToSeries, SeriesNumberIsNotConsulted)
 
 TEST(RoundToSeries, RandomValuesRoundUpFromTheirFirstThreeDigits)
 {
+    SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED();
     std::mt19937_64 random(20240611);
     std::uniform_int_distribution<int> binaryExponent(-20, 140); // about 10^-6 to 10^42
     for (int i = 0; i < 20000; ++i) {
         const Number value =
-            std::ldexp(static_cast<Number>(random() | 1u), binaryExponent(random) - 64);
+            engnum::Ldexp(Number(random() | 1u), binaryExponent(random) - 64);
         const Number result = RoundToSeries(24, value);
         if (value < 1) {
             EXPECT_EQ(result, 1) << "value " << value;
@@ -152,7 +152,7 @@ TEST(RoundToSeries, RandomValuesRoundUpFromTheirFirstThreeDigits)
         // glibc prints the exact binary value; 41 significant digits round only at the 41st,
         // so the first three are the truncated ones unless everything after them is 9s.
         char text[80];
-        std::snprintf(text, sizeof text, "%.40Le", value);
+        std::snprintf(text, sizeof text, "%.40Le", static_cast<long double>(value));
         const std::string digits = std::string(1, text[0]) + std::string(text + 2, 40);
         const int decimalExponent = std::atoi(std::strchr(text, 'e') + 1);
         if (digits.find_first_not_of('9', 3) == std::string::npos)
@@ -171,8 +171,8 @@ TEST(RoundToSeries, RandomValuesRoundUpFromTheirFirstThreeDigits)
 TEST(RoundToSeries, LargeValuesKeepTheirDecade)
 {
     const Case cases[] = {
-        {4.65e30L, 4.7e30L}, {1e40L, 1e40L}, {9.2e100L, 1e101L}, {1.5e4000L, 1.5e4000L},
-        {1.0e4932L, 1.0e4932L},
+        {4.65e30_num, 4.7e30_num}, {1e40_num, 1e40_num}, {9.2e100_num, 1e101_num}, {1.5e4000_num, 1.5e4000_num},
+        {1.0e4932_num, 1.0e4932_num},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(IsCloseTo(RoundToSeries(24, c.input), c.expected)) << "input " << c.input;
@@ -180,7 +180,7 @@ TEST(RoundToSeries, LargeValuesKeepTheirDecade)
 
 TEST(RoundToSeries, NonFiniteAndExtremeInputsReturn)
 {
-    constexpr Number infinity = std::numeric_limits<Number>::infinity();
+    const Number infinity = std::numeric_limits<Number>::infinity();
     EXPECT_EQ(RoundToSeries(24, infinity), infinity);
     EXPECT_EQ(RoundToSeries(24, -infinity), 0);
     EXPECT_EQ(RoundToSeries(24, std::numeric_limits<Number>::quiet_NaN()), 0);

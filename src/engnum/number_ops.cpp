@@ -1,0 +1,255 @@
+#include "engnum/number_ops.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#if defined(CORVANE_SOFT_EXTENDED) && CORVANE_SOFT_EXTENDED
+#include <boost/multiprecision/cpp_int.hpp>
+#else
+#include <charconv>
+#include <system_error>
+#if defined(__GLIBC__)
+#include <locale.h>
+#include <stdlib.h>
+#endif
+#endif
+
+namespace engnum {
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TakeDigits(std::string_view& s)
+{
+    std::size_t n = 0;
+    while (n < s.size() && IsDigit(s[n]))
+        ++n;
+    const std::string_view digits = s.substr(0, n);
+    s.remove_prefix(n);
+    return digits;
+}
+
+// The parts of a text of the form [+-]digits[.digits][(E|e)[+-]digits].
+struct DecimalText {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    bool negativeExponent = false;
+    std::string_view exponentDigits;
+};
+
+std::optional<DecimalText> MatchDecimal(std::string_view s)
+{
+    DecimalText parts;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        parts.negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    parts.integerDigits = TakeDigits(s);
+    if (!s.empty() && s.front() == '.') {
+        s.remove_prefix(1);
+        parts.fractionDigits = TakeDigits(s);
+    }
+    if (parts.integerDigits.empty() && parts.fractionDigits.empty())
+        return std::nullopt;
+    if (!s.empty() && (s.front() == 'e' || s.front() == 'E')) {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+            parts.negativeExponent = s.front() == '-';
+            s.remove_prefix(1);
+        }
+        parts.exponentDigits = TakeDigits(s);
+        if (parts.exponentDigits.empty())
+            return std::nullopt;
+    }
+    if (!s.empty())
+        return std::nullopt;
+    return parts;
+}
+
+// The written exponent, saturated: beyond a million the value is zero or too large anyway, and
+// the count of digits (at most a few thousand) cannot bring it back into the range.
+long long SaturatedExponent(const DecimalText& parts)
+{
+    constexpr long long kSaturation = 1'000'000;
+    long long exponent = 0;
+    for (const char c : parts.exponentDigits)
+        exponent = std::min(exponent * 10 + (c - '0'), kSaturation);
+    return parts.negativeExponent ? -exponent : exponent;
+}
+
+// Decimal exponent of the leading significant digit; 0 for a zero.
+long long LeadingDigitExponent(const DecimalText& parts)
+{
+    const long long exponent = SaturatedExponent(parts);
+    const auto firstInteger = parts.integerDigits.find_first_not_of('0');
+    if (firstInteger != std::string_view::npos)
+        return exponent + static_cast<long long>(parts.integerDigits.size() - firstInteger) - 1;
+    const auto firstFraction = parts.fractionDigits.find_first_not_of('0');
+    if (firstFraction != std::string_view::npos)
+        return exponent - static_cast<long long>(firstFraction) - 1;
+    return 0;
+}
+
+Number SignedZero(bool negative)
+{
+    const Number zero = 0;
+    return negative ? -zero : zero;
+}
+
+#if defined(CORVANE_SOFT_EXTENDED) && CORVANE_SOFT_EXTENDED
+
+using boost::multiprecision::cpp_int;
+
+// The exact value digits * 10^exponent as the quotient of two big integers, rounded once to the
+// 64-bit significand (fewer bits where the x87 unit would give a subnormal), ties to even.
+DecimalRead ReadExactly(const DecimalText& parts)
+{
+    cpp_int numerator = 0;
+    long long digitCount = 0; // significant digits, from the first non-zero one
+    for (const std::string_view digits : {parts.integerDigits, parts.fractionDigits}) {
+        for (const char c : digits) {
+            if (digitCount == 0 && c == '0')
+                continue;
+            numerator *= 10u;
+            numerator += static_cast<unsigned>(c - '0');
+            ++digitCount;
+        }
+    }
+    if (numerator == 0)
+        return {SignedZero(parts.negative), DecimalStatus::ok};
+
+    const long long leading = LeadingDigitExponent(parts);
+    // 10^4933 is beyond the largest value (1.19e4932) whatever the digits.
+    if (leading > kMaxDecimalExponent)
+        return {0, DecimalStatus::tooLarge};
+    // Below 10^-4952 the value is under half the least subnormal (3.6e-4951): zero for both kinds.
+    if (leading < -(kMaxDecimalExponent + 20))
+        return {SignedZero(parts.negative), DecimalStatus::ok};
+
+    // value = numerator / denominator exactly; the exponents are now within a few thousand.
+    const long long exponent = leading - digitCount + 1;
+    cpp_int denominator = 1;
+    if (exponent >= 0)
+        numerator *= boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(exponent));
+    else
+        denominator = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(-exponent));
+
+    // Scale by 2^shift so that the integer quotient has 66 or 67 bits: 64 for the significand,
+    // the half bit, and at least one more, with the remainder as the sticky part.
+    const long long shift = 66 - (static_cast<long long>(msb(numerator)) - static_cast<long long>(msb(denominator)));
+    if (shift >= 0)
+        numerator <<= static_cast<unsigned>(shift);
+    else
+        denominator <<= static_cast<unsigned>(-shift);
+    cpp_int quotient;
+    cpp_int remainder;
+    divide_qr(numerator, denominator, quotient, remainder);
+
+    // value = (quotient + remainder / denominator) * 2^-shift, with 2^top <= quotient < 2^(top+1).
+    const long long top = static_cast<long long>(msb(quotient));
+    const long long binaryExponent = top - shift; // 2^binaryExponent <= value < 2^(binaryExponent+1)
+    long long precision = 64;
+    if (binaryExponent < kMinNormalExponent)
+        precision -= kMinNormalExponent - binaryExponent; // the x87 unit's subnormal grid
+    if (precision <= 0)
+        return {SignedZero(parts.negative), DecimalStatus::ok}; // at most the least subnormal
+
+    const auto dropped = static_cast<unsigned>(top + 1 - precision);
+    const bool half = bit_test(quotient, dropped - 1);
+    const bool sticky = remainder != 0 || (dropped >= 2 && lsb(quotient) < dropped - 1);
+    quotient >>= dropped;
+    long long scale = static_cast<long long>(dropped) - shift;
+    if (half && (sticky || bit_test(quotient, 0))) {
+        ++quotient;
+        if (static_cast<long long>(msb(quotient)) == precision) { // carried out: 2^precision
+            quotient >>= 1;
+            ++scale;
+        }
+    }
+    const long long resultExponent = static_cast<long long>(msb(quotient)) + scale;
+    if (resultExponent > 16383)
+        return {0, DecimalStatus::tooLarge};
+    // The software type has no subnormals: what the x87 unit keeps as one is zero here, as for
+    // any result of its arithmetic below the normal range.
+    if (resultExponent < kMinNormalExponent)
+        return {SignedZero(parts.negative), DecimalStatus::ok};
+
+    const Number magnitude =
+        Ldexp(Number(quotient.convert_to<std::uint64_t>()), static_cast<int>(scale));
+    return {parts.negative ? -magnitude : magnitude, DecimalStatus::ok};
+}
+
+#else
+
+// The nearest extended value of a text whose value lies below the normal range. libstdc++'s
+// from_chars reports every subnormal result as out of range, so glibc's strtold is asked
+// directly, in the "C" locale so that the point is the decimal mark whatever the program's locale.
+Number ReadBelowNormalRange(std::string_view number, bool negative)
+{
+#if defined(__GLIBC__)
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (cLocale != locale_t{}) {
+        const std::string terminated(number);
+        return strtold_l(terminated.c_str(), nullptr, cLocale);
+    }
+#endif
+    (void)number;
+    return SignedZero(negative);
+}
+
+// from_chars reads in the "C" locale whatever the program's locale is, rounds correctly, and
+// takes a "-" but not a "+".
+DecimalRead ReadWithTheLibrary(std::string_view number, const DecimalText& parts)
+{
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    Number value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        if (LeadingDigitExponent(parts) > 0)
+            return {0, DecimalStatus::tooLarge};
+        return {ReadBelowNormalRange(number, parts.negative), DecimalStatus::ok};
+    }
+    if (error != std::errc() || end != number.data() + number.size())
+        return {0, DecimalStatus::invalid};
+    return {value, DecimalStatus::ok};
+}
+
+#endif
+
+} // namespace
+
+DecimalRead ReadDecimal(std::string_view text)
+{
+    const auto parts = MatchDecimal(text);
+    if (!parts)
+        return {0, DecimalStatus::invalid};
+#if defined(CORVANE_SOFT_EXTENDED) && CORVANE_SOFT_EXTENDED
+    return ReadExactly(*parts);
+#else
+    return ReadWithTheLibrary(text, *parts);
+#endif
+}
+
+namespace literals {
+
+Number operator""_num(const char* literal)
+{
+    const DecimalRead read = ReadDecimal(literal);
+    if (read.status == DecimalStatus::invalid)
+        throw std::invalid_argument(std::string("not a decimal number literal: ") + literal);
+    if (read.status == DecimalStatus::tooLarge)
+        throw std::out_of_range(std::string("beyond the extended range: ") + literal);
+    return read.value;
+}
+
+} // namespace literals
+
+} // namespace engnum
