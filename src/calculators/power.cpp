@@ -1,6 +1,7 @@
 #include "calculators/power.h"
 
 #include "calculators/caption.h"
+#include "engnum/number_ops.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ Number CurrentRegulResistorDissipation(const RegulResult& result)
 std::string PowerAdviceText(Number dissipation, std::string_view decimalSeparator)
 {
     std::string text(kDissipationLead);
-    if (!std::isfinite(dissipation))
+    if (!engnum::IsFinite(dissipation))
         return text.append("trop grande pour \u00eatre affich\u00e9e. ").append(kNotSensible);
     text += UnitCaption("%sW", "0.0", dissipation, decimalSeparator);
     text += ". ";

@@ -12,7 +12,7 @@
 namespace calc {
 
 // Power ratings of common resistors, in watts, smallest first.
-inline constexpr std::array<Number, 7> kPowerRatings{0.125L, 0.25L, 0.5L, 1.0L, 2.0L, 3.0L, 5.0L};
+inline const std::array<Number, 7> kPowerRatings{0.125L, 0.25L, 0.5L, 1.0L, 2.0L, 3.0L, 5.0L};
 
 // Position in kPowerRatings of the smallest rating that is at least twice the dissipated
 // power (the usual derating); none above 5 W.
