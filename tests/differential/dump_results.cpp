@@ -1,0 +1,344 @@
+// Writes what the calculators show for a stream of random inputs, one line per case, so that a
+// build with long double and a build with the software extended type can be compared text for
+// text (run_differential.cmake). The inputs come from a fixed seed: both builds see the same.
+//
+//   dump_results <output file> [texts]      writes the cases for that many input texts
+//   dump_results --compare <file> <file>    counts the cases and the lines that differ
+
+#include "calculators/errors.h"
+#include "calculators/fixed_format.h"
+#include "calculators/led.h"
+#include "calculators/numeric_entry.h"
+#include "calculators/power.h"
+#include "calculators/rail.h"
+#include "calculators/regulator.h"
+#include "calculators/scale.h"
+#include "engnum/number_ops.h"
+#include "engnum/prefix.h"
+#include "engnum/series.h"
+
+#include <array>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The exact value, independent of any decimal writer: sign, 64-bit significand, binary exponent.
+std::string Bits(const Number& value)
+{
+    if (engnum::IsNan(value))
+        return "nan";
+    if (engnum::IsInf(value))
+        return value < 0 ? "-inf" : "+inf";
+    const char sign = engnum::SignBit(value) ? '-' : '+';
+    if (value == 0)
+        return std::string(1, sign) + "0";
+    int exponent = 0;
+    const Number fraction = engnum::Frexp(engnum::Abs(value), &exponent);
+    const std::uint64_t significand = engnum::TruncToUint64(engnum::Ldexp(fraction, 64));
+    char text[48];
+    std::snprintf(text, sizeof text, "%c%016" PRIx64 "p%d", sign, significand, exponent - 64);
+    return text;
+}
+
+// Uniform draws from the generator's own bits: the same sequence with any standard library.
+class Draw {
+public:
+    explicit Draw(std::uint64_t seed) : m_random(seed) {}
+
+    // 0 .. count - 1
+    int Below(int count) { return static_cast<int>(m_random() % static_cast<std::uint64_t>(count)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    char Digit() { return static_cast<char>('0' + Below(10)); }
+
+private:
+    std::mt19937_64 m_random;
+};
+
+struct SeparatorSet {
+    calc::Separators separators;
+    std::string_view name;
+};
+
+const std::array<SeparatorSet, 4> kSeparatorSets{{
+    {{U'.', U','}, "dot"},
+    {{U',', U' '}, "comma-space"},
+    {{U',', U'.'}, "comma-point"},
+    {{U'\u066b', U'\u066c'}, "arabic"},
+}};
+
+std::string Digits(Draw& draw, int count)
+{
+    std::string digits;
+    for (int i = 0; i < count; ++i)
+        digits += draw.Digit();
+    return digits;
+}
+
+// A field text as a user types or pastes it, with '.' as the point; the caller puts in the
+// separator of the set.
+std::string RandomText(Draw& draw)
+{
+    const int kind = draw.Below(100);
+    std::string text;
+    if (kind < 4) {
+        // Anything from the characters a field may hold: mostly invalid.
+        static constexpr std::string_view kChars = "0123456789..,eE+- x";
+        const int length = draw.Between(0, 12);
+        for (int i = 0; i < length; ++i)
+            text += kChars[static_cast<std::size_t>(draw.Below(static_cast<int>(kChars.size())))];
+        return text;
+    }
+    if (draw.Chance(8))
+        text += '-';
+    else if (draw.Chance(2))
+        text += '+';
+    if (kind < 55) {
+        // Typed values: a few digits, a few decimals.
+        text += Digits(draw, draw.Between(1, 5));
+        if (draw.Chance(60))
+            text += "." + Digits(draw, draw.Between(0, 4));
+        return text;
+    }
+    if (kind < 62) {
+        // A hair above or below a threshold of the computations: a forward voltage, a nominal
+        // voltage, a pin current in milliamperes.
+        static constexpr std::array<std::string_view, 16> kThresholds{
+            "1.6", "1.7", "2.0", "2.1", "2.3", "2.6", "2.8", "3.1", "3.5", "1.25", "5.0", "12.0",
+            "24.0", "0.05", "5.1", "5.2"};
+        const std::string_view base = kThresholds[static_cast<std::size_t>(draw.Below(16))];
+        if (draw.Chance(50)) {
+            text += base;
+            text += std::string(static_cast<std::size_t>(draw.Between(0, 20)), '0');
+            text += draw.Digit();
+        } else {
+            // the digits just below: 1.6999..., 0.04999...
+            std::string below(base);
+            std::size_t last = below.size() - 1;
+            while (below[last] == '0' || below[last] == '.') {
+                if (below[last] == '0')
+                    below[last] = '9';
+                --last;
+            }
+            --below[last];
+            text += below + std::string(static_cast<std::size_t>(draw.Between(0, 20)), '9');
+        }
+        return text;
+    }
+    // Long texts (up to past the 32 bytes that are read), often with an exponent.
+    const int integerDigits = draw.Between(0, 20);
+    text += Digits(draw, integerDigits);
+    if (integerDigits == 0 || draw.Chance(70))
+        text += "." + Digits(draw, draw.Between(integerDigits == 0 ? 1 : 0, 22));
+    const int exponentKind = draw.Below(100);
+    if (exponentKind < 40) {
+        text += (draw.Chance(50) ? "e" : "E") + std::to_string(draw.Between(-30, 30));
+    } else if (exponentKind < 60) {
+        // Pasted exponents, up to beyond the range and often near its top, where results
+        // overflow. Results below the normal range (about 3.4e-4932) are where the two kinds
+        // differ (no subnormals in software), so the low end stays well clear of it; far below
+        // it both read zero.
+        const int where = draw.Below(10);
+        const int exponent = where < 5   ? draw.Between(-4880, 4940)
+                             : where < 9 ? draw.Between(4900, 4940)
+                                         : draw.Between(-99999, -4990);
+        text += "e" + std::to_string(exponent);
+    }
+    return text;
+}
+
+std::string WithSeparator(std::string text, const calc::Separators& separators)
+{
+    const std::string decimal = calc::ToUtf8(separators.decimal);
+    for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + decimal.size()))
+        text.replace(at, 1, decimal);
+    return text;
+}
+
+class Dump {
+public:
+    explicit Dump(std::ostream& out) : m_out(out) {}
+
+    template <typename Compute>
+    void Case(const std::string& label, Compute&& compute)
+    {
+        std::string result;
+        try {
+            result = compute();
+        } catch (const calc::ConversionError& error) {
+            result = std::string("ConversionError: ") + error.what();
+        } catch (const calc::ResultRangeError& error) {
+            result = std::string("ResultRangeError: ") + error.what();
+        }
+        m_out << label << " -> " << result << '\n';
+        ++m_cases;
+    }
+
+    long long Cases() const { return m_cases; }
+
+private:
+    std::ostream& m_out;
+    long long m_cases = 0;
+};
+
+const std::array<std::string_view, 6> kPictures{"0.0", "0.00", "0", "000.000", "#.##", "0.0000"};
+
+void DumpText(Dump& dump, Draw& draw, int index)
+{
+    const SeparatorSet& set = kSeparatorSets[static_cast<std::size_t>(draw.Below(4))];
+    const calc::Separators& separators = set.separators;
+    const std::string decimal = calc::ToUtf8(separators.decimal);
+    const std::string text = WithSeparator(RandomText(draw), separators);
+    const std::string input = std::to_string(index) + " " + std::string(set.name) + " \"" + text + "\"";
+
+    Number value = 0;
+    bool readable = true;
+    dump.Case(input + " read", [&] {
+        try {
+            value = calc::ReadFieldNumber(text, separators);
+        } catch (...) {
+            readable = false;
+            throw;
+        }
+        return Bits(value);
+    });
+
+    const int scaleItem = draw.Between(-1, 15);
+    const bool reduce = draw.Chance(50);
+    dump.Case(input + " scale " + std::to_string(scaleItem) + (reduce ? " model-to-real" : " real-to-model"),
+              [&] { return calc::ConvertScale(scaleItem, reduce, text, separators); });
+
+    const int railItem = draw.Between(-1, 10);
+    dump.Case(input + " rail " + std::to_string(railItem),
+              [&] { return calc::RailHeightCaption(railItem, decimal); });
+
+    if (!readable)
+        return;
+
+    const int colour = draw.Between(-1, 9);
+    const bool low = draw.Chance(50);
+    const bool ledE24 = draw.Chance(70);
+    dump.Case(input + " led " + std::to_string(colour) + (low ? " low" : " normal") + (ledE24 ? " e24" : ""),
+              [&] {
+                  const calc::LedResult result = calc::ComputeLed(colour, value, low, ledE24);
+                  const calc::LedCaptions captions = calc::FormatLed(result, decimal);
+                  std::string shown = captions.resistor + " | " + captions.current;
+                  if (result.resistor)
+                      shown += " | " + calc::PowerAdviceText(calc::LedResistorDissipation(result), decimal);
+                  return shown;
+              });
+
+    const int regulatorItem = draw.Between(-1, 10);
+    const bool regulE24 = draw.Chance(70);
+    const calc::TRegulator regulator = calc::SelectRegulator(regulatorItem);
+    dump.Case(input + " voltage " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
+        const calc::RegulResult result =
+            calc::ComputeVoltageRegulation(regulatorItem, regulator, value, regulE24);
+        const calc::RegulCaptions captions = calc::FormatVoltageRegulation(result, decimal);
+        std::string shown = captions.resistor + " | " + captions.obtained;
+        if (result.resistor)
+            shown += " | " + calc::PowerAdviceText(
+                                 calc::VoltageRegulResistorDissipation(regulator, result), decimal);
+        return shown;
+    });
+    dump.Case(input + " current " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
+        const calc::RegulResult result = calc::ComputeCurrentRegulation(regulator, value, regulE24);
+        const calc::RegulCaptions captions = calc::FormatCurrentRegulation(result, decimal);
+        std::string shown = captions.resistor + " | " + captions.obtained;
+        if (result.resistor)
+            shown += " | " + calc::PowerAdviceText(calc::CurrentRegulResistorDissipation(result), decimal);
+        return shown;
+    });
+
+    dump.Case(input + " e24", [&] {
+        const Number rounded = engnum::RoundToSeries(24, value);
+        return Bits(rounded) + " " + engnum::FormatWithPrefix("0.0", rounded, decimal);
+    });
+
+    const std::string_view picture = kPictures[static_cast<std::size_t>(draw.Below(6))];
+    dump.Case(input + " prefix " + std::string(picture),
+              [&] { return engnum::FormatWithPrefix(picture, value, decimal); });
+
+    const int decimals = draw.Between(0, 4);
+    dump.Case(input + " fixed " + std::to_string(decimals),
+              [&] { return calc::FormatFixed(value, decimals, decimal); });
+}
+
+int WriteCases(const char* path, int texts)
+{
+    std::ofstream out(path, std::ios::binary);
+    if (!out) {
+        std::cerr << "cannot write " << path << '\n';
+        return 2;
+    }
+    Draw draw(20241215);
+    Dump dump(out);
+    for (int i = 0; i < texts; ++i)
+        DumpText(dump, draw, i);
+    out.close();
+    if (!out) {
+        std::cerr << "cannot write " << path << '\n';
+        return 2;
+    }
+    std::cout << (engnum::kSoftwareNumber ? "software" : "long double") << ": " << texts
+              << " texts, " << dump.Cases() << " cases written to " << path << '\n';
+    return 0;
+}
+
+int Compare(const char* first, const char* second)
+{
+    std::ifstream a(first, std::ios::binary);
+    std::ifstream b(second, std::ios::binary);
+    if (!a || !b) {
+        std::cerr << "cannot read " << (!a ? first : second) << '\n';
+        return 2;
+    }
+    long long cases = 0;
+    long long differences = 0;
+    std::string lineA;
+    std::string lineB;
+    for (;;) {
+        const bool gotA = static_cast<bool>(std::getline(a, lineA));
+        const bool gotB = static_cast<bool>(std::getline(b, lineB));
+        if (!gotA && !gotB)
+            break;
+        ++cases;
+        if (gotA != gotB || lineA != lineB) {
+            if (++differences <= 20) {
+                std::cout << "case " << cases << " differs:\n  " << first << ": "
+                          << (gotA ? lineA : "(end)") << "\n  " << second << ": "
+                          << (gotB ? lineB : "(end)") << '\n';
+            }
+        }
+    }
+    std::cout << "differential: " << cases << " cases, " << differences << " differences\n";
+    return cases > 0 && differences == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string_view(argv[1]) == "--compare")
+        return Compare(argv[2], argv[3]);
+    if (argc == 2 || argc == 3) {
+        const int texts = argc == 3 ? std::atoi(argv[2]) : 50000;
+        try {
+            return WriteCases(argv[1], texts);
+        } catch (const std::exception& error) {
+            std::cerr << "unexpected exception: " << error.what() << '\n';
+            return 3;
+        }
+    }
+    std::cerr << "usage: dump_results <output file> [texts] | dump_results --compare <file> <file>\n";
+    return 2;
+}
