@@ -12,6 +12,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+static_assert(std::is_same_v<Number, long double>,
+              "this target feeds x87 bit patterns: build it where Number is long double "
+              "(CORVANE_SOFT_EXTENDED off)");
 
 namespace {
 

@@ -3,11 +3,10 @@
 // messages, and what it returns must not depend on anything past its read limit.
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
+#include "engnum/number_ops.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,10 +50,10 @@ std::variant<Number, std::string> Read(std::string_view text, const calc::Separa
     }
 }
 
-bool SameBits(Number a, Number b)
+// Both values are finite: equal, and zero with the same sign.
+bool SameValue(const Number& a, const Number& b)
 {
-    // Only the 10 bytes of the extended format carry the value; the rest is padding.
-    return std::memcmp(&a, &b, 10) == 0;
+    return a == b && engnum::SignBit(a) == engnum::SignBit(b);
 }
 
 } // namespace
@@ -69,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto result = Read(text, separators);
     if (const Number* value = std::get_if<Number>(&result)) {
         // Too large is an error, so whatever is read is a finite number.
-        Check(std::isfinite(*value));
+        Check(engnum::IsFinite(*value));
     }
 
     // Only the first 32 bytes count: more text after the 33rd byte changes nothing.
@@ -78,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto again = Read(longer, separators);
         Check(result.index() == again.index());
         if (const Number* value = std::get_if<Number>(&result))
-            Check(SameBits(*value, std::get<Number>(again)));
+            Check(SameValue(*value, std::get<Number>(again)));
         else
             Check(std::get<std::string>(result) == std::get<std::string>(again));
     }

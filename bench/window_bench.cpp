@@ -1,0 +1,185 @@
+// The cost of one keystroke in each calculator tab, measured through the real window: the key
+// event goes through the key filter, the field, the change signal and the handler, the labels
+// are rewritten, and the posted events (the repaint of what changed) are processed, offscreen.
+// Each iteration types a character and takes it back (two keystrokes), so the window ends every
+// iteration as it began; the "keystroke" counter is the time of one of them.
+#include "app/error_report.h"
+#include "app/main_form.h"
+#include "i18n/declarations.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class CountingReporter final : public ErrorReporter {
+public:
+    void report(const QString&) override { ++reports; }
+    int reports = 0;
+};
+
+// One shown main window for all benchmarks, built as the program builds it.
+struct Window {
+    Window()
+    {
+        form = std::make_unique<TMainForm>(declarations, reporter, [] { return calc::Separators{U'.', U','}; });
+        form->show();
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
+    }
+    template <typename T>
+    T* control(const char* name) const
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    CountingReporter reporter;
+    std::unique_ptr<TMainForm> form;
+};
+
+Window& TheWindow()
+{
+    static Window window;
+    return window;
+}
+
+void ShowTabOf(QWidget* control)
+{
+    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int page = 0; page < tabs->count(); ++page)
+                if (tabs->widget(page)->isAncestorOf(control))
+                    tabs->setCurrentIndex(page);
+            return;
+        }
+    }
+}
+
+void Key(QWidget* target, Qt::Key key, char text = 0)
+{
+    if (text)
+        QTest::keyClick(target, text);
+    else
+        QTest::keyClick(target, key);
+    QCoreApplication::processEvents();
+}
+
+// Types `start` into the field, then per iteration one more digit and Backspace. Fails the
+// benchmark unless the watched text changes with the digit, so the handler really ran.
+void TypeDigitAndBack(benchmark::State& state, QLineEdit* field, const QString& start, QWidget* shows)
+{
+    Window& w = TheWindow();
+    ShowTabOf(field);
+    field->setFocus();
+    field->selectAll();
+    Key(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, start);
+    QCoreApplication::processEvents();
+
+    auto shown = [shows] {
+        if (auto* label = qobject_cast<QLabel*>(shows))
+            return label->text();
+        return static_cast<QLineEdit*>(shows)->text();
+    };
+    const QString before = shown();
+    Key(field, Qt::Key_unknown, '7');
+    const QString after = shown();
+    Key(field, Qt::Key_Backspace);
+    if (before == after || shown() != before || w.reporter.reports != 0) {
+        state.SkipWithError("the window did not update its result with the keystroke");
+        return;
+    }
+
+    for (auto _ : state) {
+        Key(field, Qt::Key_unknown, '7');
+        Key(field, Qt::Key_Backspace);
+    }
+    state.counters["keystroke"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ScaleTab_RealEdit(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    TypeDigitAndBack(state, w.control<QLineEdit>("RealEdit"), QStringLiteral("12.5"),
+                     w.control<QLineEdit>("ReduceEdit"));
+}
+
+void BM_LedTab_SupplyField(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    TypeDigitAndBack(state, w.control<QComboBox>("LedVoltageComboBox")->lineEdit(), QStringLiteral("1"),
+                     w.control<QLabel>("LedResistorUnitLabel"));
+}
+
+void BM_RegulatorTab_VoltageRegulEdit(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    TypeDigitAndBack(state, w.control<QLineEdit>("VoltageRegulEdit"), QStringLiteral("1"),
+                     w.control<QLabel>("VoltageRegulResistorUnitLabel"));
+}
+
+void BM_RegulatorTab_CurrentRegulEdit(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    TypeDigitAndBack(state, w.control<QLineEdit>("CurrentRegulEdit"), QStringLiteral("0.0"),
+                     w.control<QLabel>("CurrentRegulResistorUnitLabel"));
+}
+
+// The rail-code tab has no field: a keystroke there picks the next code in the list (Down),
+// and Up picks the previous one again.
+void BM_RailTab_PickCode(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    auto* codes = w.control<QComboBox>("CodeComboBox");
+    auto* height = w.control<QLabel>("HighUnitLabel");
+    ShowTabOf(codes);
+    codes->setFocus();
+    Key(codes, Qt::Key_Home);
+    const QString first = height->text();
+    Key(codes, Qt::Key_Down);
+    const QString second = height->text();
+    Key(codes, Qt::Key_Up);
+    if (first == second || height->text() != first) {
+        state.SkipWithError("the rail height did not follow the picked code");
+        return;
+    }
+    for (auto _ : state) {
+        Key(codes, Qt::Key_Down);
+        Key(codes, Qt::Key_Up);
+    }
+    state.counters["keystroke"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_ScaleTab_RealEdit)->UseRealTime();
+BENCHMARK(BM_RailTab_PickCode)->UseRealTime();
+BENCHMARK(BM_LedTab_SupplyField)->UseRealTime();
+BENCHMARK(BM_RegulatorTab_VoltageRegulEdit)->UseRealTime();
+BENCHMARK(BM_RegulatorTab_CurrentRegulEdit)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The window is drawn into memory; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
