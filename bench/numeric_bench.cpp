@@ -18,8 +18,8 @@ namespace {
 const calc::Separators kDot{U'.', U','};
 
 // A spread of resistances across decades, including exact series values.
-constexpr std::array<Number, 8> kResistances{515.0L,  470.0L, 4.705L,  9.996L,
-                                             1234.0L, 0.5L,   12.5063L, 196078.431L};
+const std::array<Number, 8> kResistances{515.0L,  470.0L, 4.705L,  9.996L,
+                                         1234.0L, 0.5L,   12.5063L, 196078.431L};
 
 void BM_RoundToSeries(benchmark::State& state)
 {
@@ -33,7 +33,7 @@ BENCHMARK(BM_RoundToSeries);
 
 void BM_FormatWithPrefix(benchmark::State& state)
 {
-    constexpr std::array<Number, 6> values{0.00254L, 560.0L, 0.0204L, 1500.0L, 3.3e-6L, 999.96L};
+    const std::array<Number, 6> values{0.00254L, 560.0L, 0.0204L, 1500.0L, 3.3e-6L, 999.96L};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(engnum::FormatWithPrefix("0.0", values[i], "."));
@@ -55,8 +55,8 @@ BENCHMARK(BM_ReadFieldNumber);
 
 void BM_FormatFixed(benchmark::State& state)
 {
-    constexpr std::array<Number, 5> values{11.494252873563218L, 6.25L, 11494.252873563218L,
-                                           8.6999999999999993L, 0.0005L};
+    const std::array<Number, 5> values{11.494252873563218L, 6.25L, 11494.252873563218L,
+                                       8.6999999999999993L, 0.0005L};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(calc::FormatFixed(values[i], 3, "."));
