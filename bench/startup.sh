@@ -21,7 +21,7 @@ if [ -z "${CORVANE_STARTUP_INNER:-}" ]; then
   for program in "$build/src/app/corvane-vx" "$build/bench/minimal_window"; do
     [ -x "$program" ] || { echo "$program not built: cmake --build $build" >&2; exit 1; }
   done
-  CORVANE_STARTUP_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
+  CORVANE_STARTUP_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build" "$runs"
 fi
 
 micros() { local t=$1; echo $((10#${t%.*} * 1000000 + 10#${t#*.})); }

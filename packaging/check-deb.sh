@@ -19,7 +19,7 @@ work_dir=$(sed -n 's/^Path=//p' "$entry")
 echo "Menu entry $entry: Exec=$exec_cmd Path=$work_dir"
 
 # Inside one X server: start as the menu would, wait until the window is mapped, capture it.
-xvfb-run -a -s "-screen 0 800x600x24" bash -c '
+xvfb-run -a -s "-screen 0 800x600x24 -noreset" bash -c '
   cd "$2" || exit 1
   LC_ALL=$4 "$1" & pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)

@@ -13,7 +13,7 @@ if [ -z "${CORVANE_SCREENSHOTS_INNER:-}" ]; then
   for tool in xvfb-run xdotool import; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
   done
-  CORVANE_SCREENSHOTS_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  CORVANE_SCREENSHOTS_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$build"
 fi
 
 out=docs/screenshots

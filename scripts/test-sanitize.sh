@@ -13,4 +13,4 @@ cd build-asan
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0
-exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure
