@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -151,7 +152,10 @@ TEST(NumberLiterals, AreTheNearestValuesOfTheirDecimalText)
         {0.005_num, 0.005L},     {0.0051_num, 0.0051L},   {0.0052_num, 0.0052L},
         {20.32_num, 20.32L},     {22.5_num, 22.5L},       {43.5_num, 43.5L},
         {76.2_num, 76.2L},       {1000.0_num, 1000.0L},   {240_num, 240.0L},
-        {1e30_num, 1e30L},       {1e-30_num, 1e-30L},     {1.5e4000_num, 1.5e4000L},
+        {1e30_num, 1e30L},       {1e-30_num, 1e-30L},
+#if LDBL_MAX_EXP == 16384 // a literal beyond a smaller long double would not compile cleanly
+        {1.5e4000_num, 1.5e4000L},
+#endif
     };
     for (const auto& [literal, reference] : cases)
         EXPECT_EQ(literal, Number(reference)) << Show(literal);
