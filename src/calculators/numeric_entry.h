@@ -12,7 +12,9 @@ namespace calc {
 // "\"<cut text>\" is an invalid float" when the text is not a number, and a ConversionError with
 // the message "\"<cut text>\" is too large to be read as a number" when its magnitude lies above
 // the extended range. A value below the range reads as the nearest extended value (a subnormal,
-// or zero with the text's sign). The conversion is correctly rounded and ignores the C locale.
+// or zero with the text's sign; with the software Number, which has no subnormals, zero with the
+// text's sign where long double would give a subnormal). The conversion is correctly rounded
+// and ignores the C locale.
 Number ReadFieldNumber(std::string_view text, const Separators& separators);
 
 } // namespace calc
