@@ -279,7 +279,7 @@ void TMainForm::RegulChange(QObject* /*sender*/)
     ui->CurrentRegulResistorUnitLabel->setText(Qs(currentCaptions.resistor));
     ui->CurrentRegulUnitLabel2->setText(Qs(currentCaptions.obtained));
     showPowerAdvice(ui->CurrentRegulResistorUnitLabel,
-                    currentResult.resistor ? std::optional(calc::CurrentRegulResistorDissipation(currentResult))
+                    currentResult.resistor ? std::optional(calc::CurrentRegulResistorDissipation(SelectedRegulator, currentResult))
                                            : std::nullopt);
 }
 

@@ -40,9 +40,11 @@ Number VoltageRegulResistorDissipation(const TRegulator& regulator, const RegulR
     return across * across / *result.resistor;
 }
 
-Number CurrentRegulResistorDissipation(const RegulResult& result)
+Number CurrentRegulResistorDissipation(const TRegulator& regulator, const RegulResult& result)
 {
-    return result.obtained * result.obtained * *result.resistor;
+    // The regulator holds Vn across the resistor; the pin current joins the load current after
+    // it, so the resistor carries Vn / R, not the whole Iout = Vn / R + Ip.
+    return regulator.NominalVoltage * regulator.NominalVoltage / *result.resistor;
 }
 
 std::string PowerAdviceText(Number dissipation, std::string_view decimalSeparator)

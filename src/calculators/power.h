@@ -22,7 +22,7 @@ std::optional<std::size_t> AdviseRating(Number dissipation);
 // (the resistor after rounding and what it gives). Each result must have a resistor.
 Number LedResistorDissipation(const LedResult& result);
 Number VoltageRegulResistorDissipation(const TRegulator& regulator, const RegulResult& result);
-Number CurrentRegulResistorDissipation(const RegulResult& result);
+Number CurrentRegulResistorDissipation(const TRegulator& regulator, const RegulResult& result);
 
 // The advice in French, e.g. "Puissance dissipée : 59,5 mW. Une résistance de 1/8 W suffit."
 std::string PowerAdviceText(Number dissipation, std::string_view decimalSeparator);

@@ -255,7 +255,7 @@ void DumpText(Dump& dump, Draw& draw, int index)
         const calc::RegulCaptions captions = calc::FormatCurrentRegulation(result, decimal);
         std::string shown = captions.resistor + " | " + captions.obtained;
         if (result.resistor)
-            shown += " | " + calc::PowerAdviceText(calc::CurrentRegulResistorDissipation(result), decimal);
+            shown += " | " + calc::PowerAdviceText(calc::CurrentRegulResistorDissipation(regulator, result), decimal);
         return shown;
     });
 

@@ -76,15 +76,16 @@ TEST(PowerTest, RegulatorResistorsOfTheWorkedExamples)
     };
     const CurrentCase currentCases[] = {
         {0, 1000.0L, true, "1.2 W", "3 W"},
-        {0, 500.0L, true, "578.8 mW", "2 W"},
-        {1, 100.0L, true, "497.8 mW", "1 W"},
-        {0, 10.0L, false, "12.6 mW", "1/8 W"},
+        {0, 500.0L, true, "578.7 mW", "2 W"},
+        {1, 100.0L, true, "446.4 mW", "1 W"}, // 5 V across 56 ohm; the 5 mA quiescent current bypasses it
+        {0, 10.0L, false, "12.4 mW", "1/8 W"},
     };
     for (const CurrentCase& c : currentCases) {
-        const calc::RegulResult result =
-            calc::ComputeCurrentRegulation(calc::SelectRegulator(c.regulator), c.milliamperes, c.e24);
+        const calc::TRegulator regulator = calc::SelectRegulator(c.regulator);
+        const calc::RegulResult result = calc::ComputeCurrentRegulation(regulator, c.milliamperes, c.e24);
         ASSERT_TRUE(result.resistor);
-        EXPECT_EQ(PowerAdviceText(calc::CurrentRegulResistorDissipation(result), "."), Advice(c.power, c.rating))
+        EXPECT_EQ(PowerAdviceText(calc::CurrentRegulResistorDissipation(regulator, result), "."),
+                  Advice(c.power, c.rating))
             << "regulator " << c.regulator << " current " << static_cast<double>(c.milliamperes);
     }
 }
