@@ -3,9 +3,7 @@
 // are rewritten, and the posted events (the repaint of what changed) are processed, offscreen.
 // Each iteration types a character and takes it back (two keystrokes), so the window ends every
 // iteration as it began; the "keystroke" counter is the time of one of them.
-#include "app/error_report.h"
-#include "app/main_form.h"
-#include "i18n/declarations.h"
+#include "main_form_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,49 +18,11 @@
 
 namespace {
 
-class CountingReporter final : public ErrorReporter {
-public:
-    void report(const QString&) override { ++reports; }
-    int reports = 0;
-};
-
-// One shown main window for all benchmarks, built as the program builds it.
-struct Window {
-    Window()
-    {
-        form = std::make_unique<TMainForm>(declarations, reporter, [] { return calc::Separators{U'.', U','}; });
-        form->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
-    }
-    template <typename T>
-    T* control(const char* name) const
-    {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control named %s", name);
-        return found;
-    }
-    i18n::StringGroup declarations = i18n::MakeDeclarations();
-    CountingReporter reporter;
-    std::unique_ptr<TMainForm> form;
-};
-
-Window& TheWindow()
+// One shown main window for all benchmarks, built as the window tests build it.
+MainFormFixture& TheWindow()
 {
-    static Window window;
+    static MainFormFixture window;
     return window;
-}
-
-void ShowTabOf(QWidget* control)
-{
-    for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-            for (int page = 0; page < tabs->count(); ++page)
-                if (tabs->widget(page)->isAncestorOf(control))
-                    tabs->setCurrentIndex(page);
-            return;
-        }
-    }
 }
 
 void Key(QWidget* target, Qt::Key key, char text = 0)
@@ -78,7 +38,7 @@ void Key(QWidget* target, Qt::Key key, char text = 0)
 // benchmark unless the watched text changes with the digit, so the handler really ran.
 void TypeDigitAndBack(benchmark::State& state, QLineEdit* field, const QString& start, QWidget* shows)
 {
-    Window& w = TheWindow();
+    MainFormFixture& w = TheWindow();
     ShowTabOf(field);
     field->setFocus();
     field->selectAll();
@@ -95,7 +55,7 @@ void TypeDigitAndBack(benchmark::State& state, QLineEdit* field, const QString& 
     Key(field, Qt::Key_unknown, '7');
     const QString after = shown();
     Key(field, Qt::Key_Backspace);
-    if (before == after || shown() != before || w.reporter.reports != 0) {
+    if (before == after || shown() != before || !w.reporter.messages.isEmpty()) {
         state.SkipWithError("the window did not update its result with the keystroke");
         return;
     }
@@ -110,28 +70,28 @@ void TypeDigitAndBack(benchmark::State& state, QLineEdit* field, const QString& 
 
 void BM_ScaleTab_RealEdit(benchmark::State& state)
 {
-    Window& w = TheWindow();
+    MainFormFixture& w = TheWindow();
     TypeDigitAndBack(state, w.control<QLineEdit>("RealEdit"), QStringLiteral("12.5"),
                      w.control<QLineEdit>("ReduceEdit"));
 }
 
 void BM_LedTab_SupplyField(benchmark::State& state)
 {
-    Window& w = TheWindow();
+    MainFormFixture& w = TheWindow();
     TypeDigitAndBack(state, w.control<QComboBox>("LedVoltageComboBox")->lineEdit(), QStringLiteral("1"),
                      w.control<QLabel>("LedResistorUnitLabel"));
 }
 
 void BM_RegulatorTab_VoltageRegulEdit(benchmark::State& state)
 {
-    Window& w = TheWindow();
+    MainFormFixture& w = TheWindow();
     TypeDigitAndBack(state, w.control<QLineEdit>("VoltageRegulEdit"), QStringLiteral("1"),
                      w.control<QLabel>("VoltageRegulResistorUnitLabel"));
 }
 
 void BM_RegulatorTab_CurrentRegulEdit(benchmark::State& state)
 {
-    Window& w = TheWindow();
+    MainFormFixture& w = TheWindow();
     TypeDigitAndBack(state, w.control<QLineEdit>("CurrentRegulEdit"), QStringLiteral("0.0"),
                      w.control<QLabel>("CurrentRegulResistorUnitLabel"));
 }
@@ -140,7 +100,7 @@ void BM_RegulatorTab_CurrentRegulEdit(benchmark::State& state)
 // and Up picks the previous one again.
 void BM_RailTab_PickCode(benchmark::State& state)
 {
-    Window& w = TheWindow();
+    MainFormFixture& w = TheWindow();
     auto* codes = w.control<QComboBox>("CodeComboBox");
     auto* height = w.control<QLabel>("HighUnitLabel");
     ShowTabOf(codes);
