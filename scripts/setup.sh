@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost1.81-dev
   gettext xvfb xauth x11-utils xdotool
   desktop-file-utils appstream binutils-mingw-w64-x86-64
-  clang-14 libclang-rt-14-dev imagemagick
+  clang-14 libclang-rt-14-dev imagemagick fonts-dejavu-core
 )
 
 missing=()
