@@ -66,7 +66,7 @@ TMainForm::TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter,
       m_separators(m_separatorSource())
 {
     ui->setupUi(this);
-    setFixedWindowShape();
+    completeLayout();
     wireEvents();
     FormCreate(this);
 }
@@ -81,7 +81,7 @@ TMainForm::~TMainForm()
         control->disconnect(this);
 }
 
-void TMainForm::setFixedWindowShape()
+void TMainForm::completeLayout()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -55,7 +55,9 @@ protected:
 
 private:
     void wireEvents();
-    void setFixedWindowShape();
+    // What the Designer layout cannot hold: window flags and fixed size, pictures of the rules,
+    // copyable results.
+    void completeLayout();
     std::string decimalText() const;
     // The resistor's dissipation and the rating to buy, as the label's tooltip; none without one.
     void showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dissipation);
