@@ -1,11 +1,11 @@
 #include "app/about_form.h"
 
+#include "app/centre_on_desktop.h"
 #include "i18n/declarations.h"
 #include "ui_about_form.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QScreen>
 
 TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent)
     : QDialog(parent),
@@ -77,8 +77,7 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutForm::showEvent(QShowEvent* event)
 {
-    if (const QScreen* desktop = screen())
-        move(desktop->availableGeometry().center() - rect().center());
+    CentreOnDesktop(*this);
     ui->OkButton->setFocus();
     QDialog::showEvent(event);
 }

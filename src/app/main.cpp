@@ -1,4 +1,5 @@
 #include "app/about_form.h"
+#include "app/centre_on_desktop.h"
 #include "app/error_report.h"
 #include "app/locale_separators.h"
 #include "app/main_form.h"
@@ -6,7 +7,6 @@
 #include "i18n/declarations.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -24,12 +24,6 @@ bool HasGraphicalSession()
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #endif
-}
-
-void CentreOnDesktop(QWidget& window)
-{
-    if (const QScreen* desktop = window.screen())
-        window.move(desktop->availableGeometry().center() - window.rect().center());
 }
 
 } // namespace
