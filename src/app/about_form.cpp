@@ -1,6 +1,7 @@
 #include "app/about_form.h"
 
 #include "app/centre_on_desktop.h"
+#include "app/pictures.h"
 #include "i18n/declarations.h"
 #include "ui_about_form.h"
 
@@ -17,6 +18,8 @@ TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpene
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(401, 273);
+    ui->Logo->setPixmap(LoadIcon(QStringLiteral("corvane-vx")).pixmap(QSize(64, 64), devicePixelRatio()));
+    ui->OkButton->setIcon(LoadIcon(QStringLiteral("ok")));
     ui->Panel1->setBackgroundRole(QPalette::WindowText);
     // Designer stores point sizes only; the name is set in pixels to fit its 26-pixel label.
     QFont nameFont = ui->Label2->font();
