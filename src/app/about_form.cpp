@@ -10,14 +10,20 @@
 
 TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent)
     : QDialog(parent),
-      ui(std::make_unique<Ui::TAboutForm>()),
       m_declarations(declarations),
       m_urlOpener(std::move(urlOpener))
 {
-    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(401, 273);
+}
+
+void TAboutForm::buildWidgets()
+{
+    if (ui)
+        return;
+    ui = std::make_unique<Ui::TAboutForm>();
+    ui->setupUi(this);
     ui->Logo->setPixmap(LoadIcon(QStringLiteral("corvane-vx")).pixmap(QSize(64, 64), devicePixelRatio()));
     ui->OkButton->setIcon(LoadIcon(QStringLiteral("ok")));
     ui->Panel1->setBackgroundRole(QPalette::WindowText);
@@ -40,6 +46,13 @@ TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpene
     connect(ui->OkButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TAboutForm::setVisible(bool visible)
+{
+    if (visible)
+        buildWidgets();
+    QDialog::setVisible(visible);
+}
+
 TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::FormActivate(QObject* /*sender*/)
@@ -49,6 +62,7 @@ void TAboutForm::FormActivate(QObject* /*sender*/)
 
 void TAboutForm::Translate()
 {
+    buildWidgets();
     ui->Label2->setText(QStringLiteral("Corvane.vx"));
     ui->Label3->setText(QStringLiteral("1.1.0.0"));
     ui->DescriptionLabel->setText(
@@ -70,7 +84,7 @@ bool TAboutForm::event(QEvent* event)
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->UrlLabel && event->type() == QEvent::MouseButtonRelease &&
+    if (ui && watched == ui->UrlLabel && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         UrlLabelClick(watched);
         return true;

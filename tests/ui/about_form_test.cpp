@@ -14,6 +14,7 @@ class AboutFormTest : public QObject {
 private slots:
     void initTestCase();
     void shape();
+    void controlsBuiltWhenFirstOpened();
     void textsWrittenOnActivation();
     void enterCloses();
     void closeBoxCancels();
@@ -46,6 +47,7 @@ void AboutFormTest::shape()
 {
     const i18n::StringGroup declarations = i18n::MakeDeclarations();
     TAboutForm about(declarations, {});
+    about.buildWidgets();
     QCOMPARE(about.size(), QSize(401, 273));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QCOMPARE(about.windowTitle(), QStringLiteral("À propos"));
@@ -58,6 +60,25 @@ void AboutFormTest::shape()
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     // Before the first activation the layout texts are still there.
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("ApplicationName"));
+}
+
+void AboutFormTest::controlsBuiltWhenFirstOpened()
+{
+    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    TAboutForm about(declarations, {});
+    QVERIFY(about.findChildren<QWidget*>().isEmpty());
+    QCOMPARE(about.size(), QSize(401, 273));
+    QList<QPushButton*> shownButtons;
+    for (int showing = 0; showing < 2; ++showing) {
+        ExecAndThen(about, [&] {
+            shownButtons.append(about.findChild<QPushButton*>(QStringLiteral("OkButton")));
+            about.accept();
+        });
+    }
+    // Built on the first opening, and the same controls ever after.
+    QVERIFY(shownButtons.at(0) != nullptr);
+    QCOMPARE(shownButtons.at(1), shownButtons.at(0));
+    QCOMPARE(about.findChildren<QPushButton*>().size(), 1);
 }
 
 void AboutFormTest::textsWrittenOnActivation()

@@ -58,6 +58,7 @@ void PicturesTest::buttonPictures()
     QFETCH(QString, picture);
     MainFormFixture f;
     TAboutForm about(f.declarations, {}, f.form.get());
+    about.buildWidgets();
     QWidget* owner = window == QLatin1String("main") ? static_cast<QWidget*>(f.form.get()) : &about;
     const QPushButton* pushButton = owner->findChild<QPushButton*>(button);
     QVERIFY(pushButton);
