@@ -6,7 +6,6 @@
 #include "ui_about_form.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
 
 TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent)
     : QDialog(parent),
@@ -34,16 +33,10 @@ void TAboutForm::buildWidgets()
     ui->Label2->setFont(nameFont);
 
     ui->UrlLabel->setText(QString::fromLatin1(kHomePageUrl));
-    QPalette linkPalette = ui->UrlLabel->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    ui->UrlLabel->setPalette(linkPalette);
-    QFont linkFont = ui->UrlLabel->font();
-    linkFont.setUnderline(true);
-    ui->UrlLabel->setFont(linkFont);
     ui->UrlLabel->adjustSize();
-    ui->UrlLabel->installEventFilter(this);
 
     connect(ui->OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->UrlLabel, &LinkLabel::activated, this, [this] { UrlLabelClick(ui->UrlLabel); });
 }
 
 void TAboutForm::setVisible(bool visible)
@@ -80,16 +73,6 @@ bool TAboutForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         FormActivate(this);
     return QDialog::event(event);
-}
-
-bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (ui && watched == ui->UrlLabel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        UrlLabelClick(watched);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TAboutForm::showEvent(QShowEvent* event)
