@@ -11,7 +11,9 @@
 # children being mapped (there is no window manager, so a program's top-level window is such a
 # child). The clock starts just before the program is started and stops at the MapNotify of its
 # window. Memory is the peak resident set (VmHWM in /proc) read half a second after the window
-# appeared; then the program is ended with SIGTERM. Each run has a session bus of its own
+# appeared, with the CPU time all its threads have used by then (from /proc/PID/task/*/schedstat:
+# start-up and first paint, and much less disturbed than the clock when the machine is busy);
+# then the program is ended with SIGTERM. Each run has a session bus of its own
 # (dbus-run-session), started before the clock, as a desktop session has one: without a bus, Qt's
 # accessibility bridge would start dbus-launch in every run.
 set -euo pipefail
@@ -19,7 +21,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 micros() { local t=$1; echo $((10#${t%.*} * 1000000 + 10#${t#*.})); }
 
-# One run, on the display and bus it was given: prints "<microseconds to the window> <peak RSS in KiB>".
+# One run, on the display and bus it was given: prints
+# "<microseconds to the window> <peak RSS in KiB> <CPU nanoseconds>".
 if [ "${1:-}" = --one-run ]; then
   program=$2
   coproc XEV { exec stdbuf -oL xev -root -event substructure; }
@@ -35,9 +38,10 @@ if [ "${1:-}" = --one-run ]; then
   if [ -z "$t1" ]; then echo "no window from $program" >&2; kill "$pid"; exit 1; fi
   sleep 0.5
   rss=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+  cpu=$(cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {print sum}')
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$(( $(micros "$t1") - $(micros "$t0") )) $rss"
+  echo "$(( $(micros "$t1") - $(micros "$t0") )) $rss $cpu"
   exit 0
 fi
 
@@ -75,19 +79,20 @@ for ((i = 0; i < runs; i++)); do
   done
 done
 
-declare -a time_ms rss_mib
-printf '%-18s %16s %12s\n' "" "start to window" "peak RSS"
+declare -a time_ms rss_mib cpu_ms
+printf '%-18s %16s %12s %12s\n' "" "start to window" "peak RSS" "CPU time"
 for ((p = 0; p < count; p++)); do
   time_ms[p]=$(printf '%s' "${results[p]}" | awk '{print $1 / 1000}' | median)
   rss_mib[p]=$(printf '%s' "${results[p]}" | awk '{print $2 / 1024}' | median)
-  printf '%-18s %13.1f ms %8.1f MiB\n' "${names[p]}" "${time_ms[p]}" "${rss_mib[p]}"
+  cpu_ms[p]=$(printf '%s' "${results[p]}" | awk '{print $3 / 1000000}' | median)
+  printf '%-18s %13.1f ms %8.1f MiB %9.1f ms\n' "${names[p]}" "${time_ms[p]}" "${rss_mib[p]}" "${cpu_ms[p]}"
 done
 for ((p = 0; p < count; p++)); do
   [ "$p" -eq 0 ] || [ "$p" -ge 4 ] || continue
   for floor in 2 3; do
     awk -v who="${names[p]}" -v floor="${names[floor]}" -v t="${time_ms[p]}" -v tf="${time_ms[floor]}" \
-        -v m="${rss_mib[p]}" -v mf="${rss_mib[floor]}" \
-        'BEGIN {printf "%s against %s: %.2fx the time, %+.1f MiB\n", who, floor, t / tf, m - mf}'
+        -v m="${rss_mib[p]}" -v mf="${rss_mib[floor]}" -v c="${cpu_ms[p]}" -v cf="${cpu_ms[floor]}" \
+        'BEGIN {printf "%s against %s: %.2fx the time, %+.1f MiB, %.2fx the CPU time\n", who, floor, t / tf, m - mf, c / cf}'
   done
 done
 echo "(median of $runs interleaved runs each, Xvfb, own session bus per run, $(nproc) cores; build: $build)"
