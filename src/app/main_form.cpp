@@ -64,6 +64,7 @@ void TMainForm::completeLayout()
     // what is typed: completing "1" to "10" would compute a value the user never entered.
     ui->LedVoltageComboBox->setLineEdit(new NumericLineEdit(ui->LedVoltageComboBox));
     ui->LedVoltageComboBox->setCompleter(nullptr);
+    ui->LedVoltageComboBox->lineEdit()->setAccessibleName(ui->LedVoltageLabel->text());
     for (QWidget* rule : {static_cast<QWidget*>(ui->LedPanel), static_cast<QWidget*>(ui->RegulatorPanel)})
         rule->setBackgroundRole(QPalette::WindowText);
 
@@ -178,6 +179,16 @@ void TMainForm::Translate()
     ui->ReduceUnitLabel->setText(Qs(m_declarations.current(Decl::reduceunitstring)));
     ui->AboutButton->setText(Qs(m_declarations.current(Decl::aboutstring)));
     ui->QuitButton->setText(Qs(m_declarations.current(Decl::quitstring)));
+
+    // A screen reader names each scale field after the radio button beside it, and every
+    // numeric field says its unit.
+    ui->RealEdit->setAccessibleName(ui->RealRadioButton->text());
+    ui->ReduceEdit->setAccessibleName(ui->ReduceRadioButton->text());
+    ui->RealEdit->setAccessibleDescription(ui->RealUnitLabel->text());
+    ui->ReduceEdit->setAccessibleDescription(ui->ReduceUnitLabel->text());
+    ui->LedVoltageComboBox->setAccessibleDescription(ui->LedVoltageUnitLabel->text());
+    ui->VoltageRegulEdit->setAccessibleDescription(ui->VoltageRegulUnitLabel->text());
+    ui->CurrentRegulEdit->setAccessibleDescription(ui->CurrentRegulUnitLabel->text());
 }
 
 std::string TMainForm::decimalText() const
