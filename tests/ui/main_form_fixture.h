@@ -67,6 +67,13 @@ struct MainFormFixture {
 inline void ClickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 {
     QWidget* window = widget->window();
+    // A desktop activates a window that is clicked (after a dialog closed, say); offscreen we
+    // ask for it.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("%s did not become active", qPrintable(window->objectName()));
+    }
     QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier, widget->mapTo(window, point));
 }
 

@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
-#include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -121,10 +119,7 @@ void PowerAndCopyTest::disabledOutputFieldCopies()
         menu->close();
     });
     // A right click on the disabled field reaches the frame around it.
-    const QPoint inField = output->geometry().center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, inField,
-                              f.control<QGroupBox>("GroupBox")->mapToGlobal(inField));
-    QApplication::sendEvent(f.control<QGroupBox>("GroupBox"), &request);
+    ClickAt(output, output->rect().center(), Qt::RightButton);
 
     QCOMPARE(offered, QStringList{QStringLiteral("Copier")});
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("11494.3"));
