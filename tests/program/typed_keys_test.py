@@ -100,9 +100,8 @@ def shown(accessible):
 
 
 def expect(what, accessible, wanted):
-    seen = wait_for(lambda: shown(accessible) == wanted and wanted, timeout=5) and wanted or shown(accessible)
-    if seen != wanted:
-        fail(f"{what}: shows {seen!r}, expected {wanted!r}")
+    if not wait_for(lambda: shown(accessible) == wanted, timeout=5):
+        fail(f"{what}: shows {shown(accessible)!r}, expected {wanted!r}")
 
 
 class Program:
@@ -138,8 +137,7 @@ class Program:
         self.folder.cleanup()
 
 
-def run(locale, point):
-    sep = "," if point == "," else "."
+def run(locale, sep):
     other = "." if sep == "," else ","
     print(f"--- {locale}: decimal separator {sep!r}")
     program = Program(locale)
