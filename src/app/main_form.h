@@ -16,7 +16,6 @@ namespace i18n {
 class StringGroup;
 }
 class ErrorReporter;
-class QKeyEvent;
 class QLabel;
 class TAboutForm;
 
@@ -46,11 +45,11 @@ public:
     void CodeChange(QObject* sender);
     void LedChange(QObject* sender);
     void RegulChange(QObject* sender);
-    // Returns true when the keystroke is consumed (discarded, or replaced by the separator).
-    bool EditKeyPress(QObject* sender, QKeyEvent* event);
+    // The key rule for one character typed into a numeric field: false discards it; "," and "."
+    // become the decimal separator.
+    bool EditKeyPress(QObject* sender, char32_t& key);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -70,6 +69,5 @@ private:
     SeparatorSource m_separatorSource;
     calc::Separators m_separators;
     TAboutForm* m_aboutForm = nullptr;
-    QList<QObject*> m_numericFields;
     bool ReduceInput = false;
 };
