@@ -72,11 +72,11 @@ std::optional<DecimalText> MatchDecimal(std::string_view s)
     return parts;
 }
 
-// The written exponent, saturated: beyond a million the value is zero or too large anyway, and
-// the count of digits (at most a few thousand) cannot bring it back into the range.
+// The written exponent, saturated: beyond 10^15 the value is zero or too large anyway, since no
+// text held in memory has enough digits to bring it back into the range.
 long long SaturatedExponent(const DecimalText& parts)
 {
-    constexpr long long kSaturation = 1'000'000;
+    constexpr long long kSaturation = 1'000'000'000'000'000;
     long long exponent = 0;
     for (const char c : parts.exponentDigits)
         exponent = std::min(exponent * 10 + (c - '0'), kSaturation);
@@ -132,7 +132,8 @@ DecimalRead ReadExactly(const DecimalText& parts)
     if (leading < -(kMaxDecimalExponent + 20))
         return {SignedZero(parts.negative), DecimalStatus::ok};
 
-    // value = numerator / denominator exactly; the exponents are now within a few thousand.
+    // value = numerator / denominator exactly; the exponents are now within a few thousand of the
+    // count of digits.
     const long long exponent = leading - digitCount + 1;
     cpp_int denominator = 1;
     if (exponent >= 0)
