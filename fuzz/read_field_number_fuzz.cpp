@@ -35,11 +35,8 @@ std::variant<Number, std::string> Read(std::string_view text, const calc::Separa
     try {
         return calc::ReadFieldNumber(text, separators);
     } catch (const calc::ConversionError& error) {
-        const std::string message = error.what();
-        // what() is a C string: a NUL typed into the field ends the message there, so the shape
-        // of the message is only checked for texts without one.
-        if (text.substr(0, 32).find('\0') != std::string_view::npos)
-            return message;
+        // The whole message, NULs typed into the field included.
+        const std::string& message = error.message();
         // "\"<at most 32 bytes of the text>\" is an invalid float" or "... is too large ...".
         Check(message.size() >= 2 && message.front() == '"');
         Check(EndsWith(message, "\" is an invalid float") ||
