@@ -7,7 +7,6 @@
 #include "i18n/declarations.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,8 +59,10 @@ int main(int argc, char* argv[])
     }
     if (anotherCopyRuns) {
         // The running copy comes forward in place of a second window; one that does not answer
-        // soon is not waited for.
+        // soon is not waited for. This copy builds no window of its own: reading the translations
+        // could only bring up an error box.
         UniqueInstance.askHolderToRaise();
+        return EXIT_SUCCESS;
     }
 
     i18n::StringGroup declarations = i18n::MakeDeclarations();
@@ -72,12 +73,7 @@ int main(int argc, char* argv[])
     QObject::connect(&UniqueInstance, &TUniqueInstance::raiseRequested, &MainForm,
                      [&MainForm] { BringForward(MainForm); });
 
-    if (anotherCopyRuns) {
-        // This copy shows nothing and leaves as soon as its event loop is idle.
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
-    } else {
-        CentreOnDesktop(MainForm);
-        MainForm.show();
-    }
+    CentreOnDesktop(MainForm);
+    MainForm.show();
     return application.exec();
 }

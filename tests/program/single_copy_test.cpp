@@ -36,6 +36,8 @@ private slots:
     void tenSimultaneousStartsGiveOneWindow();
     void secondStartBringsWindowForward();
     void holderThatDoesNotAnswerIsNotWaitedFor();
+    void endlessTranslationFileIsReported_data();
+    void endlessTranslationFileIsReported();
 
 private:
     // The test's own runtime, temporary and cache folders: nothing is shared with a real copy.
@@ -50,6 +52,7 @@ private:
     // Mapped top-level windows of the display, topmost first.
     static QStringList stackingOrder();
     static QString focusedWindow();
+    static QSize windowSize(const QString& window);
 
     QString m_program;
     std::unique_ptr<QTemporaryDir> m_root;
@@ -169,6 +172,21 @@ QString SingleCopyTest::focusedWindow()
     focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
     focus.waitForFinished(5000);
     return QString::fromLatin1(focus.readAllStandardOutput()).trimmed();
+}
+
+QSize SingleCopyTest::windowSize(const QString& window)
+{
+    QProcess geometry;
+    geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    geometry.waitForFinished(5000);
+    QSize size;
+    for (const QString& line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("WIDTH=")))
+            size.setWidth(line.mid(6).toInt());
+        if (line.startsWith(QLatin1String("HEIGHT=")))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
 }
 
 namespace {
@@ -428,6 +446,42 @@ void SingleCopyTest::holderThatDoesNotAnswerIsNotWaitedFor()
     QVERIFY(silent.listen(lockPath() + QStringLiteral(".socket")));
     expectSecondCopyEnds(environment());
     ::close(fd);
+}
+
+void SingleCopyTest::endlessTranslationFileIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("symlink to /dev/zero") << "zero";
+}
+
+void SingleCopyTest::endlessTranslationFileIsReported()
+{
+    // A German user whose German file never ends: the error box comes at once, and after OK the
+    // window; the guard is held by a live copy, not by a hung one.
+    QFETCH(QString, kind);
+    const QString work = m_root->filePath(QStringLiteral("work"));
+    QVERIFY(QDir(work).mkdir(QStringLiteral("Languages")));
+    const QString file = work + QStringLiteral("/Languages/Corvane_vx.de.po");
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    QProcessEnvironment german = environment();
+    german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+
+    QProcess* process = start(german, work);
+    QVERIFY(process->waitForStarted());
+    QVERIFY2(waitForWindow(process->processId()), "no window: start-up hangs on the file");
+    const QString box = windowsOf(process->processId()).first();
+    QVERIFY(windowSize(box) != QSize(393, 473));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(windowsOf(process->processId()).size() == 1 &&
+                                 windowSize(windowsOf(process->processId()).first()) == QSize(393, 473),
+                             15000);
+    expectSecondCopyEnds(german, work);
+    QCOMPARE(process->state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(SingleCopyTest)
