@@ -32,6 +32,7 @@ private slots:
     void folderAtLockPathTurnsGuardOff();
     void noUsableRuntimeFolder_data();
     void noUsableRuntimeFolder();
+    void takenFallbackFolders();
     void tenSimultaneousStartsGiveOneWindow_data();
     void tenSimultaneousStartsGiveOneWindow();
     void secondStartBringsWindowForward();
@@ -363,6 +364,41 @@ void SingleCopyTest::noUsableRuntimeFolder()
                                      QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
     QVERIFY(QFileInfo::exists(own + QStringLiteral("/tuniqueinstance_Lumetra")));
+}
+
+void SingleCopyTest::takenFallbackFolders()
+{
+    // No runtime folder, and the program's folder under TMPDIR is a symlink someone left: the
+    // guard goes to the user's cache folder, and nothing is written through the symlink.
+    const QString elsewhere = m_root->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    const QString own = QStringLiteral("corvane-vx-%1").arg(::geteuid());
+    QVERIFY(QFile::link(elsewhere, m_root->filePath(QStringLiteral("tmp/")) + own));
+    QProcessEnvironment environment = this->environment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+
+    QProcess* first = start(environment);
+    QVERIFY(first->waitForStarted());
+    QVERIFY(waitForWindow(first->processId()));
+    expectSecondCopyEnds(environment);
+    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("cache/")) + own + QStringLiteral("/tuniqueinstance_Lumetra")));
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    first->kill();
+    first->waitForFinished(5000);
+
+    // The cache one taken too: no private folder is left, and the program says so and starts.
+    QVERIFY(QDir(m_root->filePath(QStringLiteral("cache/")) + own).removeRecursively());
+    QVERIFY(QFile::link(elsewhere, m_root->filePath(QStringLiteral("cache/")) + own));
+    QProcess* alone = start(environment);
+    QVERIFY(alone->waitForStarted());
+    QVERIFY(waitForWindow(alone->processId()));
+    alone->kill();
+    alone->waitForFinished(5000);
+    const QByteArray said = alone->readAllStandardError();
+    QCOMPARE(said.count("guard is off"), 1);
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void SingleCopyTest::tenSimultaneousStartsGiveOneWindow_data()
