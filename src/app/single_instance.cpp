@@ -111,8 +111,12 @@ private:
 bool RemoveEntry(const QByteArray& path, QString& failure)
 {
     struct stat info {};
-    if (::lstat(path.constData(), &info) != 0)
-        return errno == ENOENT;
+    if (::lstat(path.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return true;
+        failure = ErrnoText(errno);
+        return false;
+    }
     if (S_ISDIR(info.st_mode)) {
         failure = QStringLiteral("a folder is in the way");
         return false;
