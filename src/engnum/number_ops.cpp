@@ -1,6 +1,7 @@
 #include "engnum/number_ops.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -112,15 +113,33 @@ DecimalRead ReadExactly(const DecimalText& parts)
 {
     cpp_int numerator = 0;
     long long digitCount = 0; // significant digits, from the first non-zero one
+    // Digits go in 19 at a time (10^19 fits 64 bits): a long paste costs 19 times fewer
+    // big-integer steps.
+    constexpr std::uint64_t kChunkScale[] = {1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u,
+                                             10000000u, 100000000u, 1000000000u, 10000000000u,
+                                             100000000000u, 1000000000000u, 10000000000000u,
+                                             100000000000000u, 1000000000000000u,
+                                             10000000000000000u, 100000000000000000u,
+                                             1000000000000000000u, 10000000000000000000u};
+    std::uint64_t chunk = 0;
+    int chunkDigits = 0;
+    const auto flush = [&] {
+        numerator *= kChunkScale[chunkDigits];
+        numerator += chunk;
+        chunk = 0;
+        chunkDigits = 0;
+    };
     for (const std::string_view digits : {parts.integerDigits, parts.fractionDigits}) {
         for (const char c : digits) {
             if (digitCount == 0 && c == '0')
                 continue;
-            numerator *= 10u;
-            numerator += static_cast<unsigned>(c - '0');
+            chunk = chunk * 10u + static_cast<unsigned>(c - '0');
             ++digitCount;
+            if (++chunkDigits == 19)
+                flush();
         }
     }
+    flush();
     if (numerator == 0)
         return {SignedZero(parts.negative), DecimalStatus::ok};
 
