@@ -121,6 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!HasUpperAscii(lowered));
     Check(i18n::LowerAscii(lowered) == lowered);
 
-    CheckFileReading(content);
+    // Writing a file costs ten times the rest: one input in eight goes through it.
+    if (!content.empty() && static_cast<unsigned char>(content.back()) % 8 == 0)
+        CheckFileReading(content);
     return 0;
 }
