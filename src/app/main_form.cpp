@@ -13,6 +13,7 @@
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
 #include "i18n/declarations.h"
+#include "i18n/languages_folder.h"
 #include "i18n/translation.h"
 #include "ui_main_form.h"
 
@@ -155,8 +156,8 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     const i18n::LocaleCodes codes = i18n::ReadLocaleCodes();
     // An unreadable translation file is reported; start-up then goes on with the texts it had.
     guarded([&] {
-        i18n::TranslateStringGroup(m_declarations, i18n::kTranslationPattern, codes.languageCountry,
-                                   codes.language);
+        i18n::TranslateStringGroup(m_declarations, i18n::TranslationPatternForThisProcess(),
+                                   codes.languageCountry, codes.language);
     });
     Translate();
 
