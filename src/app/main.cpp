@@ -52,7 +52,9 @@ int main(int argc, char* argv[])
 
     TUniqueInstance UniqueInstance(QStringLiteral("Lumetra"));
     const bool anotherCopyRuns = !UniqueInstance.tryHold();
-    if (const QString reason = UniqueInstance.guardOffReason(); !reason.isEmpty()) {
+    if (QString reason = UniqueInstance.guardOffReason(); !reason.isEmpty()) {
+        // One line, whatever a folder's name holds.
+        reason.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
         const QByteArray line = "Corvane.vx: the single-copy guard is off (" + reason.toLocal8Bit() +
                                 "); this copy starts anyway.\n";
         std::fputs(line.constData(), stderr);
