@@ -5,11 +5,13 @@
 #include "app/error_report.h"
 #include "calculators/key_rule.h"
 #include "calculators/led.h"
+#include "calculators/led_chain.h"
 #include "calculators/numeric_entry.h"
 #include "calculators/power.h"
 #include "calculators/rail.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
+#include "calculators/scale_speed.h"
 #include "i18n/declarations.h"
 #include "i18n/translation.h"
 #include "ui_main_form.h"
@@ -67,6 +69,7 @@ TMainForm::TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter,
 {
     ui->setupUi(this);
     completeLayout();
+    completeSpeedAndChainFrames();
     wireEvents();
     FormCreate(this);
 }
@@ -149,8 +152,17 @@ void TMainForm::wireEvents()
     on(ui->VoltageRegulNormCheckBox, &QCheckBox::toggled, &TMainForm::RegulChange);
     on(ui->CurrentRegulNormCheckBox, &QCheckBox::toggled, &TMainForm::RegulChange);
 
+    // Each speed result runs on its own inputs, so a bad text in one field is reported while
+    // that field is edited, not on every keystroke in the other.
+    on(ui->ScaleComboBox, &QComboBox::currentIndexChanged, &TMainForm::SpeedChange);
+    on(ui->DistanceEdit, &QLineEdit::textChanged, &TMainForm::SpeedChange);
+    on(ui->TimeEdit, &QLineEdit::textChanged, &TMainForm::RealSpeedChange);
+    on(ui->WantedSpeedEdit, &QLineEdit::textChanged, &TMainForm::TimeForDistanceChange);
+    on(ui->LedChainCountSpinBox, &QSpinBox::valueChanged, &TMainForm::LedChainChange);
+
     m_numericFields = {ui->RealEdit, ui->ReduceEdit, ui->LedVoltageComboBox->lineEdit(),
                        ui->VoltageRegulEdit, ui->CurrentRegulEdit};
+    m_numericFields += {ui->DistanceEdit, ui->TimeEdit, ui->WantedSpeedEdit};
     for (QObject* field : m_numericFields)
         field->installEventFilter(this);
 }
@@ -173,6 +185,7 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     guarded([this] { CodeChange(this); });
     guarded([this] { LedChange(this); });
     guarded([this] { RegulChange(this); });
+    guarded([this] { SpeedChange(this); });
 
     for (int item = 0; item < ui->LedColorComboBox->count(); ++item)
         ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::irledstring + item)));
@@ -253,6 +266,7 @@ void TMainForm::LedChange(QObject* /*sender*/)
     ui->LedCurrentUnitLabel->setText(Qs(captions.current));
     showPowerAdvice(ui->LedResistorUnitLabel,
                     result.resistor ? std::optional(calc::LedResistorDissipation(result)) : std::nullopt);
+    showLedChain(supply);
 }
 
 void TMainForm::RegulChange(QObject* /*sender*/)
@@ -322,4 +336,46 @@ void TMainForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         m_separators = m_separatorSource();
     QWidget::changeEvent(event);
+}
+
+void TMainForm::completeSpeedAndChainFrames()
+{
+    for (QLabel* result : {ui->RealSpeedResultLabel, ui->TimeForDistanceResultLabel,
+                           ui->LedChainResistorUnitLabel, ui->LedChainCurrentUnitLabel})
+        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void TMainForm::SpeedChange(QObject* sender)
+{
+    RealSpeedChange(sender);
+    TimeForDistanceChange(sender);
+}
+
+void TMainForm::RealSpeedChange(QObject* /*sender*/)
+{
+    ui->RealSpeedResultLabel->setText(Qs(calc::RealSpeedText(
+        ui->ScaleComboBox->currentIndex(), Std(ui->DistanceEdit->text()), Std(ui->TimeEdit->text()), m_separators)));
+}
+
+void TMainForm::TimeForDistanceChange(QObject* /*sender*/)
+{
+    ui->TimeForDistanceResultLabel->setText(Qs(calc::TimeForDistanceText(ui->ScaleComboBox->currentIndex(),
+                                                                         Std(ui->DistanceEdit->text()),
+                                                                         Std(ui->WantedSpeedEdit->text()), m_separators)));
+}
+
+void TMainForm::LedChainChange(QObject* /*sender*/)
+{
+    showLedChain(calc::ReadFieldNumber(Std(ui->LedVoltageComboBox->currentText()), m_separators));
+}
+
+void TMainForm::showLedChain(Number supply)
+{
+    const calc::LedChainTexts chain = calc::LedChain(
+        ui->LedColorComboBox->currentIndex(), supply, ui->LedChainCountSpinBox->value(),
+        ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(), decimalText());
+    ui->LedChainResistorUnitLabel->setText(Qs(chain.resistor));
+    ui->LedChainCurrentUnitLabel->setText(Qs(chain.current));
+    ui->LedChainResistorUnitLabel->setToolTip(Qs(chain.powerAdvice));
+    ui->LedChainResistorUnitLabel->setAccessibleDescription(Qs(chain.powerAdvice));
 }

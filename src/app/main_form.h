@@ -46,6 +46,11 @@ public:
     void CodeChange(QObject* sender);
     void LedChange(QObject* sender);
     void RegulChange(QObject* sender);
+    // The speed frame of the scale tab: both results, or the one a field feeds.
+    void SpeedChange(QObject* sender);
+    void RealSpeedChange(QObject* sender);
+    void TimeForDistanceChange(QObject* sender);
+    void LedChainChange(QObject* sender);
     // Returns true when the keystroke is consumed (discarded, or replaced by the separator).
     bool EditKeyPress(QObject* sender, QKeyEvent* event);
 
@@ -63,6 +68,10 @@ private:
     void showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dissipation);
     template <typename Handler>
     void guarded(Handler&& handler);
+    // Copyable results and their captions for the speed and LED chain frames.
+    void completeSpeedAndChainFrames();
+    // The LED chain frame for a supply already read by LedChange or LedChainChange.
+    void showLedChain(Number supply);
 
     std::unique_ptr<Ui::TMainForm> ui;
     i18n::StringGroup& m_declarations;
