@@ -11,7 +11,7 @@ packages=(
   gettext xvfb xauth x11-utils xdotool dbus-daemon
   desktop-file-utils appstream binutils-mingw-w64-x86-64
   clang-14 libclang-rt-14-dev imagemagick fonts-dejavu-core
-  dbus-daemon at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi
 )
 
 missing=()
