@@ -3,6 +3,7 @@
 #include "app/about_form.h"
 #include "app/disabled_field_copy.h"
 #include "app/error_report.h"
+#include "app/numeric_line_edit.h"
 #include "app/pictures.h"
 #include "calculators/key_rule.h"
 #include "calculators/led.h"
@@ -18,7 +19,6 @@
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 namespace {
 
@@ -30,31 +30,6 @@ QString Qs(const std::string& text)
 std::string Std(const QString& text)
 {
     return text.toStdString();
-}
-
-// Keys that edit or move rather than type a character: shortcuts (copy, paste, undo...),
-// navigation and focus keys. They keep their usual meaning in the numeric fields.
-bool IsCharacterTyped(const QKeyEvent& event)
-{
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Delete:
-    case Qt::Key_Insert:
-        return false;
-    default:
-        return !event.text().isEmpty();
-    }
 }
 
 } // namespace
@@ -79,8 +54,6 @@ TMainForm::~TMainForm()
 {
     // Closing the window while it is destroyed moves focus and may emit change signals; no
     // handler may run on a half-destroyed form.
-    for (QObject* field : std::as_const(m_numericFields))
-        field->removeEventFilter(this);
     for (QObject* control : findChildren<QObject*>())
         control->disconnect(this);
 }
@@ -94,9 +67,11 @@ void TMainForm::completeLayout()
     setWindowIcon(LoadWindowIcon());
     ui->QuitButton->setIcon(LoadIcon(QStringLiteral("quit")));
     ui->AboutButton->setIcon(LoadIcon(QStringLiteral("about")));
-    // The supply field reads what is typed: completing "1" to "10" would compute a value the
-    // user never entered.
+    // The supply field types through the same numeric line edit as the other fields. It reads
+    // what is typed: completing "1" to "10" would compute a value the user never entered.
+    ui->LedVoltageComboBox->setLineEdit(new NumericLineEdit(ui->LedVoltageComboBox));
     ui->LedVoltageComboBox->setCompleter(nullptr);
+    ui->LedVoltageComboBox->lineEdit()->setAccessibleName(ui->LedVoltageLabel->text());
     for (QWidget* rule : {static_cast<QWidget*>(ui->LedPanel), static_cast<QWidget*>(ui->RegulatorPanel)})
         rule->setBackgroundRole(QPalette::WindowText);
 
@@ -106,6 +81,8 @@ void TMainForm::completeLayout()
                            ui->CurrentRegulResistorUnitLabel, ui->CurrentRegulUnitLabel2})
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     new DisabledFieldCopy(ui->GroupBox);
+    // The window opens ready for typing a length; the tab order still starts at Quit.
+    ui->RealEdit->setFocus();
 }
 
 template <typename Handler>
@@ -156,6 +133,11 @@ void TMainForm::wireEvents()
     on(ui->VoltageRegulNormCheckBox, &QCheckBox::toggled, &TMainForm::RegulChange);
     on(ui->CurrentRegulNormCheckBox, &QCheckBox::toggled, &TMainForm::RegulChange);
 
+    const auto keyPress = [this](QObject* sender, char32_t& key) { return EditKeyPress(sender, key); };
+    auto* supply = qobject_cast<NumericLineEdit*>(ui->LedVoltageComboBox->lineEdit());
+    for (NumericLineEdit* field : {ui->RealEdit, ui->ReduceEdit, supply, ui->VoltageRegulEdit, ui->CurrentRegulEdit})
+        field->setKeyHandler(keyPress);
+
     // Each speed result runs on its own inputs, so a bad text in one field is reported while
     // that field is edited, not on every keystroke in the other.
     on(ui->ScaleComboBox, &QComboBox::currentIndexChanged, &TMainForm::SpeedChange);
@@ -163,12 +145,8 @@ void TMainForm::wireEvents()
     on(ui->TimeEdit, &QLineEdit::textChanged, &TMainForm::RealSpeedChange);
     on(ui->WantedSpeedEdit, &QLineEdit::textChanged, &TMainForm::TimeForDistanceChange);
     on(ui->LedChainCountSpinBox, &QSpinBox::valueChanged, &TMainForm::LedChainChange);
-
-    m_numericFields = {ui->RealEdit, ui->ReduceEdit, ui->LedVoltageComboBox->lineEdit(),
-                       ui->VoltageRegulEdit, ui->CurrentRegulEdit};
-    m_numericFields += {ui->DistanceEdit, ui->TimeEdit, ui->WantedSpeedEdit};
-    for (QObject* field : m_numericFields)
-        field->installEventFilter(this);
+    for (NumericLineEdit* field : {ui->DistanceEdit, ui->TimeEdit, ui->WantedSpeedEdit})
+        field->setKeyHandler(keyPress);
 }
 
 void TMainForm::FormCreate(QObject* /*sender*/)
@@ -219,6 +197,16 @@ void TMainForm::Translate()
     ui->ReduceUnitLabel->setText(Qs(m_declarations.current(Decl::reduceunitstring)));
     ui->AboutButton->setText(Qs(m_declarations.current(Decl::aboutstring)));
     ui->QuitButton->setText(Qs(m_declarations.current(Decl::quitstring)));
+
+    // A screen reader names each scale field after the radio button beside it, and every
+    // numeric field says its unit.
+    ui->RealEdit->setAccessibleName(ui->RealRadioButton->text());
+    ui->ReduceEdit->setAccessibleName(ui->ReduceRadioButton->text());
+    ui->RealEdit->setAccessibleDescription(ui->RealUnitLabel->text());
+    ui->ReduceEdit->setAccessibleDescription(ui->ReduceUnitLabel->text());
+    ui->LedVoltageComboBox->setAccessibleDescription(ui->LedVoltageUnitLabel->text());
+    ui->VoltageRegulEdit->setAccessibleDescription(ui->VoltageRegulUnitLabel->text());
+    ui->CurrentRegulEdit->setAccessibleDescription(ui->CurrentRegulUnitLabel->text());
 }
 
 std::string TMainForm::decimalText() const
@@ -308,30 +296,13 @@ void TMainForm::showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dis
     resistorLabel->setAccessibleDescription(advice);
 }
 
-bool TMainForm::EditKeyPress(QObject* sender, QKeyEvent* event)
+bool TMainForm::EditKeyPress(QObject* /*sender*/, char32_t& key)
 {
-    if (!IsCharacterTyped(*event))
+    const std::optional<char32_t> kept = calc::ApplyKeyRule(key, m_separators);
+    if (!kept)
         return false;
-    const QString typed = event->text();
-    QString accepted;
-    for (const char32_t character : typed.toUcs4()) {
-        if (const auto kept = calc::ApplyKeyRule(character, m_separators))
-            accepted += QString::fromUcs4(&*kept, 1);
-    }
-    if (accepted == typed)
-        return false;
-    if (!accepted.isEmpty()) {
-        if (auto* edit = qobject_cast<QLineEdit*>(sender))
-            edit->insert(accepted);
-    }
+    key = *kept;
     return true;
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && m_numericFields.contains(watched))
-        return EditKeyPress(watched, static_cast<QKeyEvent*>(event));
-    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -347,6 +318,10 @@ void TMainForm::completeSpeedAndChainFrames()
     for (QLabel* result : {ui->RealSpeedResultLabel, ui->TimeForDistanceResultLabel,
                            ui->LedChainResistorUnitLabel, ui->LedChainCurrentUnitLabel})
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Each field says its unit to a screen reader, as the fields above do.
+    ui->DistanceEdit->setAccessibleDescription(ui->DistanceUnitLabel->text());
+    ui->TimeEdit->setAccessibleDescription(ui->TimeUnitLabel->text());
+    ui->WantedSpeedEdit->setAccessibleDescription(ui->WantedSpeedUnitLabel->text());
 }
 
 void TMainForm::SpeedChange(QObject* sender)

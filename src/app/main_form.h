@@ -16,7 +16,6 @@ namespace i18n {
 class StringGroup;
 }
 class ErrorReporter;
-class QKeyEvent;
 class QLabel;
 class TAboutForm;
 
@@ -51,11 +50,11 @@ public:
     void RealSpeedChange(QObject* sender);
     void TimeForDistanceChange(QObject* sender);
     void LedChainChange(QObject* sender);
-    // Returns true when the keystroke is consumed (discarded, or replaced by the separator).
-    bool EditKeyPress(QObject* sender, QKeyEvent* event);
+    // The key rule for one character typed into a numeric field: false discards it; "," and "."
+    // become the decimal separator.
+    bool EditKeyPress(QObject* sender, char32_t& key);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -79,6 +78,5 @@ private:
     SeparatorSource m_separatorSource;
     calc::Separators m_separators;
     TAboutForm* m_aboutForm = nullptr;
-    QList<QObject*> m_numericFields;
     bool ReduceInput = false;
 };
