@@ -4,8 +4,8 @@ used as a user does: real X clicks and keys (xdotool) on a real display, once wi
 writes "." and once with the French ",". Controls are found, and results read, through the
 accessibility tree (AT-SPI) by the names a screen reader announces.
 
-Usage: frames_program_test.py <program>   (needs DISPLAY; runs itself on a private session bus)
-Exit 77 when a tool it needs is missing."""
+Must run inside its own D-Bus session (dbus-run-session), so that the program and this test share
+an accessibility bus. Usage: frames_program_test.py PROGRAM; exit 77 when a tool is missing."""
 
 import os
 import shutil
@@ -17,22 +17,14 @@ import unittest
 
 SKIP = 77
 
-if __name__ == "__main__" and "CORVANE_PRIVATE_BUS" not in os.environ:
-    # AT-SPI lives on the session bus; a bus of our own keeps the test away from any desktop's.
-    for tool in ("dbus-run-session", "xdotool"):
-        if shutil.which(tool) is None:
-            print(f"needs {tool}")
-            sys.exit(SKIP)
-    if not os.environ.get("DISPLAY"):
-        print("needs an X display (the test command runs ctest under xvfb-run)")
-        sys.exit(SKIP)
-    os.environ["CORVANE_PRIVATE_BUS"] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
+if __name__ == "__main__" and (shutil.which("xdotool") is None or not os.environ.get("DISPLAY")):
+    print("SKIP: needs an X display and xdotool (the test command runs ctest under xvfb-run)")
+    sys.exit(SKIP)
 
 try:
     import pyatspi
 except ImportError:
-    print("needs python3-pyatspi")
+    print("SKIP: needs python3-pyatspi")
     sys.exit(SKIP)
 
 PROGRAM = None
@@ -83,10 +75,12 @@ class Program:
         self.runtime.cleanup()
 
     def find(self, role, name, within=None):
+        """The control on screen (the other tabs' are not) with that role and name."""
         for node in walk(within or self.root):
-            if node.getRoleName() == role and node.name == name:
+            if (node.getRoleName() == role and node.name == name
+                    and node.getState().contains(pyatspi.STATE_SHOWING)):
                 return node
-        raise AssertionError(f"no {role} named {name!r}")
+        raise AssertionError(f"no {role} named {name!r} on screen")
 
     def result(self, caption, within=None, outside=None):
         """The result label that the caption labels (its own name is the value shown)."""
@@ -180,12 +174,11 @@ class FramesTest(unittest.TestCase):
         self.assertEqual(program.result("Résistance conseillée", outside=chain).name, f"560{d}0 Ω")
 
         # 3.5 V: too little for three red LEDs, 5.1 Ω for two.
-        supply = next(node for node in walk(program.find("combo box", "Tension"))
-                      if node.getRoleName() == "text")
+        supply = program.find("text", "Tension")
         program.replace(supply, "3.5")
         self.wait_for(lambda: text_of(supply), f"3{d}5")
         self.wait_for(chain_resistor, "---")
-        self.assertEqual(chain_current(), "")
+        self.assertEqual(chain_current(), "Courant")  # empty: announced by its caption
         program.click(count)
         program.keys("Down")
         self.wait_for(chain_resistor, f"5{d}1 Ω")
