@@ -8,11 +8,11 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev libboost1.81-dev
-  gettext xvfb xauth x11-utils xdotool
+  gettext xvfb xauth x11-utils xdotool xclip
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream binutils-mingw-w64-x86-64
   clang-14 libclang-rt-14-dev imagemagick fonts-dejavu-core
-  at-spi2-core python3-pyatspi
+  fonts-symbola
 )
 
 missing=()

@@ -20,6 +20,8 @@
 
 #include <QCoreApplication>
 
+#include <exception>
+
 namespace {
 
 QString Qs(const std::string& text)
@@ -30,6 +32,18 @@ QString Qs(const std::string& text)
 std::string Std(const QString& text)
 {
     return text.toStdString();
+}
+
+// Runs one part of a handler and keeps what it throws, so that the next part still runs.
+template <typename Part>
+std::exception_ptr Attempt(Part&& part)
+{
+    try {
+        part();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -261,11 +275,27 @@ void TMainForm::LedChange(QObject* /*sender*/)
     showLedChain(supply);
 }
 
-void TMainForm::RegulChange(QObject* /*sender*/)
+void TMainForm::RegulChange(QObject* sender)
 {
     const int regulator = ui->RegulComboBox->currentIndex();
     const calc::TRegulator SelectedRegulator = calc::SelectRegulator(regulator);
 
+    // The two sections stand apart: a bad text in one field leaves the other section computed.
+    const std::exception_ptr voltageError = Attempt([&] { regulateVoltage(regulator, SelectedRegulator); });
+    const std::exception_ptr currentError = Attempt([&] { regulateCurrent(SelectedRegulator); });
+
+    // A field's error is told when its own section's controls change, or a shared one does; the
+    // other field's keystrokes never bring it up.
+    const bool voltageControl = sender == ui->VoltageRegulEdit || sender == ui->VoltageRegulNormCheckBox;
+    const bool currentControl = sender == ui->CurrentRegulEdit || sender == ui->CurrentRegulNormCheckBox;
+    if (voltageError && !currentControl)
+        std::rethrow_exception(voltageError);
+    if (currentError && !voltageControl)
+        std::rethrow_exception(currentError);
+}
+
+void TMainForm::regulateVoltage(int regulator, const calc::TRegulator& SelectedRegulator)
+{
     const Number voltage = calc::ReadFieldNumber(Std(ui->VoltageRegulEdit->text()), m_separators);
     const calc::RegulResult voltageResult = calc::ComputeVoltageRegulation(
         regulator, SelectedRegulator, voltage, ui->VoltageRegulNormCheckBox->isChecked());
@@ -276,8 +306,10 @@ void TMainForm::RegulChange(QObject* /*sender*/)
                     voltageResult.resistor
                         ? std::optional(calc::VoltageRegulResistorDissipation(SelectedRegulator, voltageResult))
                         : std::nullopt);
+}
 
-    // A bad current text stops here, with the voltage section already up to date.
+void TMainForm::regulateCurrent(const calc::TRegulator& SelectedRegulator)
+{
     const Number current = calc::ReadFieldNumber(Std(ui->CurrentRegulEdit->text()), m_separators);
     const calc::RegulResult currentResult =
         calc::ComputeCurrentRegulation(SelectedRegulator, current, ui->CurrentRegulNormCheckBox->isChecked());

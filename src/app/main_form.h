@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+namespace calc {
+struct TRegulator;
+}
 namespace Ui {
 class TMainForm;
 }
@@ -65,6 +68,9 @@ private:
     std::string decimalText() const;
     // The resistor's dissipation and the rating to buy, as the label's tooltip; none without one.
     void showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dissipation);
+    // The two sections of the regulator tab, each from its own field.
+    void regulateVoltage(int regulator, const calc::TRegulator& SelectedRegulator);
+    void regulateCurrent(const calc::TRegulator& SelectedRegulator);
     template <typename Handler>
     void guarded(Handler&& handler);
     // Copyable results and their captions for the speed and LED chain frames.

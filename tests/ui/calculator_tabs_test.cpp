@@ -283,15 +283,18 @@ void CalculatorTabsTest::badRegulatorTexts()
     QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("130.0 Ω"));
     QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), QStringLiteral("9.7 mA"));
 
-    // A bad voltage text: all four labels stay.
+    // A bad voltage text: the voltage labels stay, the current section is computed without a
+    // word about the voltage.
     TypeInto(f.edit("CurrentRegulEdit"), QStringLiteral("100"));
     ClickInto(f.edit("VoltageRegulEdit"));
     PressKey(f.form.get(), Qt::Key_End);
     TypeKeys(f.form.get(), QStringLiteral(".."));
     QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"5..\" is an invalid float"));
+    const qsizetype told = f.reporter.messages.size();
     ClickButton(f.control<QCheckBox>("CurrentRegulNormCheckBox"));
     QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("720.00 Ω"));
-    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("13.0 Ω"));
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("12.5 Ω"));
+    QCOMPARE(f.reporter.messages.size(), told);
 }
 
 void CalculatorTabsTest::hugeExponentIsReported()

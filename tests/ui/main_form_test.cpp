@@ -469,7 +469,7 @@ void MainFormTest::badTextReachesErrorReport()
     TypeKeys(real, QStringLiteral("5"));
     QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("17.2"));
 
-    // Only the first 32 characters are read, and quoted.
+    // A long text is quoted by its first 32 characters.
     const QString longText = QStringLiteral("1.2.345678901234567890123456789012345");
     real->setText(longText);
     QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"%1\" is an invalid float").arg(longText.left(32)));
