@@ -358,8 +358,14 @@ void TMainForm::completeSpeedAndChainFrames()
 
 void TMainForm::SpeedChange(QObject* sender)
 {
-    RealSpeedChange(sender);
-    TimeForDistanceChange(sender);
+    // Both results follow a new scale or distance, even while one of them cannot be read; the
+    // first bad text is told once.
+    const std::exception_ptr realSpeedError = Attempt([&] { RealSpeedChange(sender); });
+    const std::exception_ptr timeError = Attempt([&] { TimeForDistanceChange(sender); });
+    if (realSpeedError)
+        std::rethrow_exception(realSpeedError);
+    if (timeError)
+        std::rethrow_exception(timeError);
 }
 
 void TMainForm::RealSpeedChange(QObject* /*sender*/)

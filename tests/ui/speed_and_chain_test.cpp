@@ -88,6 +88,18 @@ void SpeedAndChainTest::speedFrame()
     QCOMPARE(timeForDistance(), QStringLiteral("3,6 s"));
     QCOMPARE(f.reporter.messages.size(), reports);
 
+    // With the bad time still there, a new scale still moves the other result, and each change
+    // tells the error once.
+    ClickInto(distance);
+    PressKey(f.form.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(f.form.get(), Qt::Key_Up);
+    QCOMPARE(f.combo("ScaleComboBox")->currentIndex(), 11);
+    QCOMPARE(timeForDistance(), QStringLiteral("2,7 s"));
+    QCOMPARE(f.reporter.messages.size(), reports + 1);
+    QCOMPARE(realSpeed(), QStringLiteral("576,0 km/h"));
+    PressKey(f.form.get(), Qt::Key_Down);
+    QCOMPARE(f.reporter.messages.size(), reports + 2);
+
     // No distance: nothing to show.
     TypeInto(time, QStringLiteral("10"));
     TypeInto(distance, QString());
