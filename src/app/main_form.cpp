@@ -7,11 +7,13 @@
 #include "app/pictures.h"
 #include "calculators/key_rule.h"
 #include "calculators/led.h"
+#include "calculators/led_chain.h"
 #include "calculators/numeric_entry.h"
 #include "calculators/power.h"
 #include "calculators/rail.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
+#include "calculators/scale_speed.h"
 #include "i18n/declarations.h"
 #include "i18n/languages_folder.h"
 #include "i18n/translation.h"
@@ -58,6 +60,7 @@ TMainForm::TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter,
 {
     ui->setupUi(this);
     completeLayout();
+    completeSpeedAndChainFrames();
     wireEvents();
     FormCreate(this);
 }
@@ -149,6 +152,16 @@ void TMainForm::wireEvents()
     auto* supply = qobject_cast<NumericLineEdit*>(ui->LedVoltageComboBox->lineEdit());
     for (NumericLineEdit* field : {ui->RealEdit, ui->ReduceEdit, supply, ui->VoltageRegulEdit, ui->CurrentRegulEdit})
         field->setKeyHandler(keyPress);
+
+    // Each speed result runs on its own inputs, so a bad text in one field is reported while
+    // that field is edited, not on every keystroke in the other.
+    on(ui->ScaleComboBox, &QComboBox::currentIndexChanged, &TMainForm::SpeedChange);
+    on(ui->DistanceEdit, &QLineEdit::textChanged, &TMainForm::SpeedChange);
+    on(ui->TimeEdit, &QLineEdit::textChanged, &TMainForm::RealSpeedChange);
+    on(ui->WantedSpeedEdit, &QLineEdit::textChanged, &TMainForm::TimeForDistanceChange);
+    on(ui->LedChainCountSpinBox, &QSpinBox::valueChanged, &TMainForm::LedChainChange);
+    for (NumericLineEdit* field : {ui->DistanceEdit, ui->TimeEdit, ui->WantedSpeedEdit})
+        field->setKeyHandler(keyPress);
 }
 
 void TMainForm::FormCreate(QObject* /*sender*/)
@@ -169,6 +182,7 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     guarded([this] { CodeChange(this); });
     guarded([this] { LedChange(this); });
     guarded([this] { RegulChange(this); });
+    guarded([this] { SpeedChange(this); });
 
     for (int item = 0; item < ui->LedColorComboBox->count(); ++item)
         ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::irledstring + item)));
@@ -259,6 +273,7 @@ void TMainForm::LedChange(QObject* /*sender*/)
     ui->LedCurrentUnitLabel->setText(Qs(captions.current));
     showPowerAdvice(ui->LedResistorUnitLabel,
                     result.resistor ? std::optional(calc::LedResistorDissipation(result)) : std::nullopt);
+    showLedChain(supply);
 }
 
 void TMainForm::RegulChange(QObject* sender)
@@ -329,4 +344,56 @@ void TMainForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         m_separators = m_separatorSource();
     QWidget::changeEvent(event);
+}
+
+void TMainForm::completeSpeedAndChainFrames()
+{
+    for (QLabel* result : {ui->RealSpeedResultLabel, ui->TimeForDistanceResultLabel,
+                           ui->LedChainResistorUnitLabel, ui->LedChainCurrentUnitLabel})
+        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Each field says its unit to a screen reader, as the fields above do.
+    ui->DistanceEdit->setAccessibleDescription(ui->DistanceUnitLabel->text());
+    ui->TimeEdit->setAccessibleDescription(ui->TimeUnitLabel->text());
+    ui->WantedSpeedEdit->setAccessibleDescription(ui->WantedSpeedUnitLabel->text());
+}
+
+void TMainForm::SpeedChange(QObject* sender)
+{
+    // Both results follow a new scale or distance, even while one of them cannot be read; the
+    // first bad text is told once.
+    const std::exception_ptr realSpeedError = Attempt([&] { RealSpeedChange(sender); });
+    const std::exception_ptr timeError = Attempt([&] { TimeForDistanceChange(sender); });
+    if (realSpeedError)
+        std::rethrow_exception(realSpeedError);
+    if (timeError)
+        std::rethrow_exception(timeError);
+}
+
+void TMainForm::RealSpeedChange(QObject* /*sender*/)
+{
+    ui->RealSpeedResultLabel->setText(Qs(calc::RealSpeedText(
+        ui->ScaleComboBox->currentIndex(), Std(ui->DistanceEdit->text()), Std(ui->TimeEdit->text()), m_separators)));
+}
+
+void TMainForm::TimeForDistanceChange(QObject* /*sender*/)
+{
+    ui->TimeForDistanceResultLabel->setText(Qs(calc::TimeForDistanceText(ui->ScaleComboBox->currentIndex(),
+                                                                         Std(ui->DistanceEdit->text()),
+                                                                         Std(ui->WantedSpeedEdit->text()), m_separators)));
+}
+
+void TMainForm::LedChainChange(QObject* /*sender*/)
+{
+    showLedChain(calc::ReadFieldNumber(Std(ui->LedVoltageComboBox->currentText()), m_separators));
+}
+
+void TMainForm::showLedChain(Number supply)
+{
+    const calc::LedChainTexts chain = calc::LedChain(
+        ui->LedColorComboBox->currentIndex(), supply, ui->LedChainCountSpinBox->value(),
+        ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(), decimalText());
+    ui->LedChainResistorUnitLabel->setText(Qs(chain.resistor));
+    ui->LedChainCurrentUnitLabel->setText(Qs(chain.current));
+    ui->LedChainResistorUnitLabel->setToolTip(Qs(chain.powerAdvice));
+    ui->LedChainResistorUnitLabel->setAccessibleDescription(Qs(chain.powerAdvice));
 }

@@ -48,6 +48,11 @@ public:
     void CodeChange(QObject* sender);
     void LedChange(QObject* sender);
     void RegulChange(QObject* sender);
+    // The speed frame of the scale tab: both results, or the one a field feeds.
+    void SpeedChange(QObject* sender);
+    void RealSpeedChange(QObject* sender);
+    void TimeForDistanceChange(QObject* sender);
+    void LedChainChange(QObject* sender);
     // The key rule for one character typed into a numeric field: false discards it; "," and "."
     // become the decimal separator.
     bool EditKeyPress(QObject* sender, char32_t& key);
@@ -68,6 +73,10 @@ private:
     void regulateCurrent(const calc::TRegulator& SelectedRegulator);
     template <typename Handler>
     void guarded(Handler&& handler);
+    // Copyable results and their captions for the speed and LED chain frames.
+    void completeSpeedAndChainFrames();
+    // The LED chain frame for a supply already read by LedChange or LedChainChange.
+    void showLedChain(Number supply);
 
     std::unique_ptr<Ui::TMainForm> ui;
     i18n::StringGroup& m_declarations;

@@ -83,6 +83,12 @@ def labelled(role, caption):
     return lambda o: o.getRole() == role and caption in labelled_by(o)
 
 
+def outside(panel, predicate):
+    """The predicate, leaving out the controls in the frame of that title."""
+    return lambda o: predicate(o) and not (o.parent is not None and o.parent.getRole() == pyatspi.ROLE_PANEL
+                                           and o.parent.name == panel)
+
+
 def click(accessible):
     # An editable list is clicked in its text, not on its arrow.
     if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
@@ -167,9 +173,11 @@ def run(locale, sep):
              lambda: [(find(window, "'Réel'", named(pyatspi.ROLE_TEXT, "Réel")), f"0{sep}605")]),
             ("LedVoltageComboBox", "LEDs",
              lambda: find(window, "the list labelled 'Tension'", labelled(pyatspi.ROLE_COMBO_BOX, "Tension")), None,
-             lambda: [(find(window, "the LED resistor", labelled(pyatspi.ROLE_LABEL, "Résistance conseillée")),
+             lambda: [(find(window, "the LED resistor",
+                            outside("Chaîne de LED", labelled(pyatspi.ROLE_LABEL, "Résistance conseillée"))),
                        f"270{sep}0 Ω"),
-                      (find(window, "the LED current", labelled(pyatspi.ROLE_LABEL, "Courant")), f"19{sep}4 mA")]),
+                      (find(window, "the LED current", outside("Chaîne de LED", labelled(pyatspi.ROLE_LABEL, "Courant"))),
+                       f"19{sep}4 mA")]),
             ("VoltageRegulEdit", "Régulateurs",
              lambda: find(within("Régulation de tension"), "the field 'Tension'", named(pyatspi.ROLE_TEXT, "Tension")),
              None,
