@@ -33,6 +33,6 @@ corvane_wine_env() {
   export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono/Gecko install prompts in a fresh prefix
   local gcc_dir
   gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-  export WINEPATH="$(winepath -w "$gcc_dir" 2>/dev/null || echo "Z:$gcc_dir");Z:/usr/x86_64-w64-mingw32/lib"
+  export WINEPATH="Z:${gcc_dir//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
   mkdir -p "$(dirname "$WINEPREFIX")"
 }
