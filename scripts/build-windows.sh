@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 source scripts/windows/common.sh
 
 corvane_apt_install g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build nsis \
-  zip ccache qt6-base-dev qt6-base-dev-tools
+  zip ccache qt6-base-dev qt6-base-dev-tools librsvg2-bin
 scripts/windows/build-qt.sh
 
 build=build-windows/app
