@@ -87,11 +87,16 @@ reduced_for() {
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 60 "$1"
   sleep 0.5
-  printf '' | xclip -selection clipboard
-  click "$reduced_edit" 3
-  xdotool key Down Return   # the menu's first and only entry, "Copier"
-  sleep 0.5
-  xclip -o -selection clipboard 2>/dev/null || true
+  local attempt text=""
+  for attempt in 1 2 3; do # a menu opened before the window is ready to take it gets lost
+    printf '' | xclip -selection clipboard
+    click "$reduced_edit" 3
+    xdotool key Down Return # the menu's first and only entry, "Copier"
+    sleep 0.5
+    text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ -n "$text" ] && break
+  done
+  printf '%s' "$text"
 }
 
 quit_program() {
