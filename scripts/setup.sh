@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev libboost1.81-dev
-  gettext xvfb xauth x11-utils xdotool
+  gettext xvfb xauth x11-utils xdotool dbus-daemon
   desktop-file-utils appstream binutils-mingw-w64-x86-64
   clang-14 libclang-rt-14-dev imagemagick fonts-dejavu-core
 )

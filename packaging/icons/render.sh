@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Renders the program icon (resources/icons/corvane-vx.svg) into the committed pictures that
 # packages need: hicolor PNGs for Linux desktops and a multi-size .ico for Windows.
-# Needs rsvg-convert (Debian: librsvg2-bin) and python3. Run it again whenever the SVG changes.
+# Needs rsvg-convert (Debian: librsvg2-bin) and python3. Run it again whenever the SVG changes:
+# the build renders the program's own pictures with the same command (src/app/CMakeLists.txt),
+# and pictures_test fails when the window icon and these PNGs no longer agree.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

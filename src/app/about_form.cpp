@@ -1,22 +1,30 @@
 #include "app/about_form.h"
 
 #include "app/centre_on_desktop.h"
+#include "app/pictures.h"
 #include "i18n/declarations.h"
 #include "ui_about_form.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
 
 TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent)
     : QDialog(parent),
-      ui(std::make_unique<Ui::TAboutForm>()),
       m_declarations(declarations),
       m_urlOpener(std::move(urlOpener))
 {
-    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(401, 273);
+}
+
+void TAboutForm::buildWidgets()
+{
+    if (ui)
+        return;
+    ui = std::make_unique<Ui::TAboutForm>();
+    ui->setupUi(this);
+    ui->Logo->setPixmap(LoadIcon(QStringLiteral("corvane-vx")).pixmap(QSize(64, 64), devicePixelRatio()));
+    ui->OkButton->setIcon(LoadIcon(QStringLiteral("ok")));
     ui->Panel1->setBackgroundRole(QPalette::WindowText);
     // Designer stores point sizes only; the name is set in pixels to fit its 26-pixel label.
     QFont nameFont = ui->Label2->font();
@@ -25,16 +33,17 @@ TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpene
     ui->Label2->setFont(nameFont);
 
     ui->UrlLabel->setText(QString::fromLatin1(kHomePageUrl));
-    QPalette linkPalette = ui->UrlLabel->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    ui->UrlLabel->setPalette(linkPalette);
-    QFont linkFont = ui->UrlLabel->font();
-    linkFont.setUnderline(true);
-    ui->UrlLabel->setFont(linkFont);
     ui->UrlLabel->adjustSize();
-    ui->UrlLabel->installEventFilter(this);
 
     connect(ui->OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->UrlLabel, &LinkLabel::activated, this, [this] { UrlLabelClick(ui->UrlLabel); });
+}
+
+void TAboutForm::setVisible(bool visible)
+{
+    if (visible)
+        buildWidgets();
+    QDialog::setVisible(visible);
 }
 
 TAboutForm::~TAboutForm() = default;
@@ -46,6 +55,7 @@ void TAboutForm::FormActivate(QObject* /*sender*/)
 
 void TAboutForm::Translate()
 {
+    buildWidgets();
     ui->Label2->setText(QStringLiteral("Corvane.vx"));
     ui->Label3->setText(QStringLiteral("1.1.0.0"));
     ui->DescriptionLabel->setText(
@@ -63,16 +73,6 @@ bool TAboutForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         FormActivate(this);
     return QDialog::event(event);
-}
-
-bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->UrlLabel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        UrlLabelClick(watched);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TAboutForm::showEvent(QShowEvent* event)

@@ -28,17 +28,21 @@ public:
     TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent = nullptr);
     ~TAboutForm() override;
 
+    // Builds the controls from the layout unless they exist. Opening the window does it, so that
+    // the About window, hidden from start-up until first asked for, costs nothing before that.
+    void buildWidgets();
+    void setVisible(bool visible) override;
+
     void FormActivate(QObject* sender);
     void Translate();
     void UrlLabelClick(QObject* sender);
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::TAboutForm> ui;
+    std::unique_ptr<Ui::TAboutForm> ui;   // null until buildWidgets
     const i18n::StringGroup& m_declarations;
     UrlOpener m_urlOpener;
 };

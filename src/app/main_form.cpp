@@ -3,6 +3,7 @@
 #include "app/about_form.h"
 #include "app/disabled_field_copy.h"
 #include "app/error_report.h"
+#include "app/pictures.h"
 #include "calculators/key_rule.h"
 #include "calculators/led.h"
 #include "calculators/numeric_entry.h"
@@ -87,6 +88,9 @@ void TMainForm::completeLayout()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(393, 473);
+    setWindowIcon(LoadWindowIcon());
+    ui->QuitButton->setIcon(LoadIcon(QStringLiteral("quit")));
+    ui->AboutButton->setIcon(LoadIcon(QStringLiteral("about")));
     // The supply field reads what is typed: completing "1" to "10" would compute a value the
     // user never entered.
     ui->LedVoltageComboBox->setCompleter(nullptr);

@@ -55,7 +55,7 @@ protected:
 
 private:
     void wireEvents();
-    // What the Designer layout cannot hold: window flags and fixed size, pictures of the rules,
+    // What the Designer layout cannot hold: window flags and fixed size, icons, pictures of the rules,
     // copyable results.
     void completeLayout();
     std::string decimalText() const;

@@ -2,6 +2,7 @@
 #include "app/about_form.h"
 #include "main_form_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -14,10 +15,14 @@ class AboutFormTest : public QObject {
 private slots:
     void initTestCase();
     void shape();
+    void controlsBuiltWhenFirstOpened();
     void textsWrittenOnActivation();
     void enterCloses();
     void closeBoxCancels();
     void linkOpensAndStays();
+    void linkByKeyboard();
+    void linkInPaletteLinkColour();
+    void accessibleNames();
     void aboutButtonShowsItModally();
 
 private:
@@ -46,6 +51,7 @@ void AboutFormTest::shape()
 {
     const i18n::StringGroup declarations = i18n::MakeDeclarations();
     TAboutForm about(declarations, {});
+    about.buildWidgets();
     QCOMPARE(about.size(), QSize(401, 273));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QCOMPARE(about.windowTitle(), QStringLiteral("À propos"));
@@ -55,9 +61,27 @@ void AboutFormTest::shape()
     QCOMPARE(link->text(), QString::fromLatin1(kHomePageUrl));
     QVERIFY(link->font().underline());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     // Before the first activation the layout texts are still there.
     QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("ApplicationName"));
+}
+
+void AboutFormTest::controlsBuiltWhenFirstOpened()
+{
+    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    TAboutForm about(declarations, {});
+    QVERIFY(about.findChildren<QWidget*>().isEmpty());
+    QCOMPARE(about.size(), QSize(401, 273));
+    QList<QPushButton*> shownButtons;
+    for (int showing = 0; showing < 2; ++showing) {
+        ExecAndThen(about, [&] {
+            shownButtons.append(about.findChild<QPushButton*>(QStringLiteral("OkButton")));
+            about.accept();
+        });
+    }
+    // Built on the first opening, and the same controls ever after.
+    QVERIFY(shownButtons.at(0) != nullptr);
+    QCOMPARE(shownButtons.at(1), shownButtons.at(0));
+    QCOMPARE(about.findChildren<QPushButton*>().size(), 1);
 }
 
 void AboutFormTest::textsWrittenOnActivation()
@@ -103,13 +127,133 @@ void AboutFormTest::linkOpensAndStays()
     QList<QUrl> opened;
     TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); });
     bool stillOpen = false;
-    ExecAndThen(about, [&] {
-        QTest::mouseClick(about.findChild<QLabel*>(QStringLiteral("UrlLabel")), Qt::LeftButton);
+    const int result = ExecAndThen(about, [&] {
+        const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, link->rect().center()));
         stillOpen = about.isVisible() && QApplication::activeModalWidget() == &about;
-        about.accept();
+        // The click leaves the focus on OK, so Enter still closes the window.
+        QTest::keyClick(about.windowHandle(), Qt::Key_Return);
     });
     QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromLatin1(kHomePageUrl))});
     QVERIFY(stillOpen);
+    QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void AboutFormTest::linkByKeyboard()
+{
+    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    QList<QUrl> opened;
+    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); });
+    QStringList focusPath;
+    QList<int> openedAfter;
+    bool openAfterKeys = false;
+    const auto focusName = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    const int result = ExecAndThen(about, [&] {
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        focusPath << focusName();
+        QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+        focusPath << focusName();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+            QTest::keyClick(about.windowHandle(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            openedAfter << int(opened.size());
+        }
+        openAfterKeys = about.isVisible();
+        QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+        focusPath << focusName();
+        QTest::keyClick(about.windowHandle(), Qt::Key_Return);
+    });
+    // OK first, the link after one Tab, and back; each key on the link opens the address once.
+    QCOMPARE(focusPath, (QStringList{"OkButton", "UrlLabel", "OkButton"}));
+    QCOMPARE(openedAfter, (QList<int>{1, 2, 3}));
+    QVERIFY(openAfterKeys);
+    QCOMPARE(opened.value(0), QUrl(QString::fromLatin1(kHomePageUrl)));
+    QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void AboutFormTest::linkInPaletteLinkColour()
+{
+    // A dark theme's palette: a fixed blue would hardly show on it.
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0xff, 0xaa, 0x00));
+    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    TAboutForm about(declarations, {});
+    about.setPalette(dark);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
+    const QImage drawn = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int linkColoured = 0;
+    int blue = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            linkColoured += pixel == QColor(0xff, 0xaa, 0x00).rgb();
+            blue += qBlue(pixel) > 2 * qMax(qRed(pixel), qGreen(pixel)) + 40;
+        }
+    }
+    // The underline alone runs the width of the text in the link colour.
+    QVERIFY2(linkColoured >= link->width() / 2, qPrintable(QString::number(linkColoured)));
+    QCOMPARE(blue, 0);
+}
+
+void AboutFormTest::accessibleNames()
+{
+    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    declarations.setCurrent(i18n::Decl::descriptionstring, "Rechner für den Modellbahnbau.");
+    QList<QUrl> opened;
+    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); });
+    struct Seen {
+        QAccessible::Role role;
+        QString name;
+        bool focusable;
+    };
+    QMap<QString, Seen> seen;
+    QList<QUrl> openedByPress;
+    ExecAndThen(about, [&] {
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                if (!child)
+                    continue;
+                seen.insert(child->object()->objectName(),
+                            {child->role(), child->text(QAccessible::Name), bool(child->state().focusable)});
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(&about));
+        // What a screen reader's "press" on the link does.
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(about.findChild<QLabel*>(QStringLiteral("UrlLabel")));
+        if (link && link->actionInterface())
+            link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        openedByPress = opened;
+        about.accept();
+    });
+
+    const QList<std::tuple<QString, QAccessible::Role, QString>> expected{
+        {"Logo", QAccessible::Graphic, "Logo Corvane.vx"},
+        {"Label2", QAccessible::StaticText, "Corvane.vx"},
+        {"Label3", QAccessible::StaticText, "1.1.0.0"},
+        {"DescriptionLabel", QAccessible::StaticText, "Rechner für den Modellbahnbau."},
+        {"UrlLabel", QAccessible::Link, QString::fromLatin1(kHomePageUrl)},
+        {"OkButton", QAccessible::Button, "OK"},
+    };
+    for (const auto& [objectName, role, name] : expected) {
+        QVERIFY2(seen.contains(objectName), qPrintable(objectName));
+        QCOMPARE(seen[objectName].role, role);
+        QCOMPARE(seen[objectName].name, name);
+    }
+    // Whatever Tab can reach is announced with a name.
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        if (it->focusable)
+            QVERIFY2(!it->name.trimmed().isEmpty(), qPrintable(it.key()));
+    }
+    QVERIFY(seen["UrlLabel"].focusable);
+    QCOMPARE(openedByPress, QList<QUrl>{QUrl(QString::fromLatin1(kHomePageUrl))});
 }
 
 void AboutFormTest::aboutButtonShowsItModally()
