@@ -1,16 +1,50 @@
 # Install step: copies the DLLs that corvane-vx.exe and its two Qt plugins import (Qt, the MinGW
-# runtime) beside the program, and the plugins into platforms/ and styles/, all stripped.
-# Windows' own DLLs are not in CORVANE_DLL_DIRS, so they stay unresolved and are left out.
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM "windows+pe")
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL "objdump")
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${CORVANE_OBJDUMP}")
-file(GET_RUNTIME_DEPENDENCIES
-  EXECUTABLES "${CORVANE_EXE}"
-  MODULES "${CORVANE_PLATFORM_PLUGIN}" "${CORVANE_STYLE_PLUGIN}"
-  RESOLVED_DEPENDENCIES_VAR dlls
-  UNRESOLVED_DEPENDENCIES_VAR system_dlls
-  DIRECTORIES ${CORVANE_DLL_DIRS}
-)
+# runtime), and theirs in turn, beside the program, and the plugins into platforms/ and styles/,
+# all stripped. Windows' own DLLs are not in CORVANE_DLL_DIRS, so they are left out.
+# (file(GET_RUNTIME_DEPENDENCIES) is no help here: it looks for "qt6core.dll" in lower case,
+# which a Linux file system does not find.)
+
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...) in an install script
+
+# Every DLL in the search folders, by its lower-case name.
+set(known_names)
+foreach(dir IN LISTS CORVANE_DLL_DIRS)
+  file(GLOB dlls "${dir}/*.dll")
+  foreach(dll IN LISTS dlls)
+    get_filename_component(name "${dll}" NAME)
+    string(TOLOWER "${name}" key)
+    if(NOT key IN_LIST known_names)
+      list(APPEND known_names "${key}")
+      set("path_of_${key}" "${dll}")
+    endif()
+  endforeach()
+endforeach()
+
+set(pending "${CORVANE_EXE}" "${CORVANE_PLATFORM_PLUGIN}" "${CORVANE_STYLE_PLUGIN}")
+set(seen)
+set(dlls)
+while(pending)
+  list(POP_FRONT pending file)
+  execute_process(COMMAND "${CORVANE_OBJDUMP}" -p "${file}" OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "objdump could not read ${file}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+    string(STRIP "${name}" name)
+    string(TOLOWER "${name}" key)
+    if(key IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${key}")
+    if(key IN_LIST known_names)
+      list(APPEND dlls "${path_of_${key}}")
+      list(APPEND pending "${path_of_${key}}")
+    endif()
+  endforeach()
+endwhile()
+
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}" TYPE SHARED_LIBRARY FILES ${dlls})
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/platforms" TYPE SHARED_LIBRARY
@@ -31,5 +65,3 @@ foreach(file IN LISTS installed)
     message(FATAL_ERROR "Could not strip ${file}")
   endif()
 endforeach()
-list(JOIN system_dlls ", " system_list)
-message(STATUS "Left to Windows: ${system_list}")

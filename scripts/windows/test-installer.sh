@@ -114,6 +114,7 @@ got=$(reduced_for "12.5")
 step "English locale: HO, 12.5 m gives $got mm"
 
 step "A second start while the first runs"
+second_started=$SECONDS
 LC_ALL=en_US.UTF-8 timeout 60 "$wine" "C:\\Program Files\\Corvane.vx\\corvane-vx.exe" & second=$!
 most=0
 while kill -0 "$second" 2>/dev/null; do
@@ -121,10 +122,12 @@ while kill -0 "$second" 2>/dev/null; do
   ((count > most)) && most=$count
   sleep 0.1
 done
-wait "$second" || fail "the second copy ended with status $?"
+status=0
+wait "$second" || status=$?
+((status == 0)) || fail "the second copy ended with status $status"
 ((most <= 1)) || fail "a second window appeared"
 [ "$(visible_windows | wc -l)" -eq 1 ] || fail "the first window is gone after the second start"
-step "The second copy left without a window; the first one still runs"
+step "The second copy ended with status 0 after $((SECONDS - second_started)) s, without a window; the first one still runs"
 quit_program
 
 start_from_shortcut fr_FR.UTF-8
@@ -132,14 +135,16 @@ import -window "$window" "$shots/french.png"
 got=$(reduced_for "12,5")
 [ "$got" = "143,7" ] || fail "HO, 12,5 m gave \"$got\" instead of \"143,7\" (French locale)"
 step "French locale: HO, 12,5 m gives $got mm"
-# The English window's tab titles come from Languages/Corvane_vx.en.po, found only when the
-# program runs in its install folder; the French ones are built in. The two must differ.
-tabs() { convert "$1" -crop 393x30+0+20 +repage "$2"; }
-tabs "$shots/english.png" "$work/english-tabs.png"
-tabs "$shots/french.png" "$work/french-tabs.png"
-differing=$(compare -metric AE "$work/english-tabs.png" "$work/french-tabs.png" null: 2>&1 || true)
+import -window "$window" "$shots/french-result.png"
+# The English window's labels ("Scale", "Full size", "Model") come from
+# Languages/Corvane_vx.en.po, found only when the program runs in its install folder; the French
+# ones are built in. Both pictures were taken before typing, so only the texts can differ.
+labels() { convert "$1" -crop 180x120+30+55 +repage "$2"; }
+labels "$shots/english.png" "$work/english-labels.png"
+labels "$shots/french.png" "$work/french-labels.png"
+differing=$(compare -metric AE "$work/english-labels.png" "$work/french-labels.png" null: 2>&1 || true)
 [ "${differing%% *}" != 0 ] || fail "the English window shows the French texts: Languages/ was not found"
-step "English texts loaded from Languages/ ($differing pixels of the tab row differ from the French window)"
+step "English texts loaded from Languages/ ($differing pixels of the labels differ from the French window)"
 quit_program
 
 step "Uninstall (silent)"

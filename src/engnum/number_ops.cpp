@@ -101,7 +101,8 @@ long long LeadingDigitExponent(const DecimalText& parts)
     return 0;
 }
 
-Number SignedZero(bool negative)
+// Not called by the MinGW reader, which gets signed zeros from strtold.
+[[maybe_unused]] Number SignedZero(bool negative)
 {
     const Number zero = 0;
     return negative ? -zero : zero;
