@@ -39,6 +39,13 @@ echo "[$(corvane_elapsed)] Configuring the Windows build of the libraries and th
 tests=$root/tests
 corvane_wine_env "$root/wineprefix"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+# The build already runs the test programs (to list their tests, within 5 s each): the prefix is
+# made first, which takes longer than that.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "[$(corvane_elapsed)] Making the Wine prefix $WINEPREFIX"
+  "$wine" wineboot --init > /dev/null 2>&1
+  wineserver -w
+fi
 cmake -S . -B "$tests" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVANE_BUILD_APP=OFF -DCORVANE_BUILD_BENCHMARKS=OFF \
   -DCMAKE_FIND_ROOT_PATH="$gtest/install" -DCMAKE_EXE_LINKER_FLAGS=-static \
