@@ -11,6 +11,11 @@
 #else
 #include <charconv>
 #include <system_error>
+#if defined(__MINGW32__)
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#endif
 #if defined(__GLIBC__)
 #include <locale.h>
 #include <stdlib.h>
@@ -97,7 +102,8 @@ long long LeadingDigitExponent(const DecimalText& parts)
     return 0;
 }
 
-Number SignedZero(bool negative)
+// Not called by the MinGW reader, which gets signed zeros from strtold.
+[[maybe_unused]] Number SignedZero(bool negative)
 {
     const Number zero = 0;
     return negative ? -zero : zero;
@@ -207,6 +213,29 @@ DecimalRead ReadExactly(const DecimalText& parts)
 
 #else
 
+#if defined(__MINGW32__)
+
+// MinGW's libstdc++ has no uselocale, so its from_chars reads a long double through a double:
+// 0.1 would lose eleven bits. MinGW's strtold reads all 64 bits but takes the C locale's decimal
+// mark, so the point is swapped for that mark first.
+DecimalRead ReadWithTheLibrary(std::string_view number, const DecimalText& parts)
+{
+    std::string text(number);
+    const std::string_view mark = std::localeconv()->decimal_point;
+    if (const auto point = text.find('.'); point != std::string::npos && mark != ".")
+        text.replace(point, 1, mark);
+    errno = 0;
+    char* end = nullptr;
+    const Number value = std::strtold(text.c_str(), &end);
+    if (end != text.c_str() + text.size())
+        return {0, DecimalStatus::invalid};
+    if (errno == ERANGE && LeadingDigitExponent(parts) > 0)
+        return {0, DecimalStatus::tooLarge};
+    return {value, DecimalStatus::ok}; // below the normal range: the nearest subnormal or zero
+}
+
+#else
+
 // The nearest extended value of a text whose value lies below the normal range. libstdc++'s
 // from_chars reports every subnormal result as out of range, so glibc's strtold is asked
 // directly, in the "C" locale so that the point is the decimal mark whatever the program's locale.
@@ -241,6 +270,8 @@ DecimalRead ReadWithTheLibrary(std::string_view number, const DecimalText& parts
         return {0, DecimalStatus::invalid};
     return {value, DecimalStatus::ok};
 }
+
+#endif // __MINGW32__
 
 #endif
 

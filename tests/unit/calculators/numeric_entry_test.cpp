@@ -200,7 +200,7 @@ TEST(ReadFieldNumber, ValuesBeyondTheExtendedRange)
 TEST(ReadFieldNumber, IgnoresTheProcessLocale)
 {
     const char* french = nullptr;
-    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8", "French_France.1252"}) {
         if (std::setlocale(LC_ALL, name) != nullptr) {
             french = name;
             break;
