@@ -1,5 +1,7 @@
 // The built program as whole processes on a real X display (Xvfb in the test command): one
 // running copy per user, a guard that a killed copy does not leave blocking, Quit, no display.
+#include "x_windows.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,8 +27,6 @@ private slots:
 
 private:
     QProcess* start(const QString& runtimeDir = {});
-    static QStringList windowsOf(qint64 pid);
-    static bool waitForWindow(qint64 pid, int timeoutMs = 15000);
 
     QString m_program;
     std::unique_ptr<QTemporaryDir> m_runtimeDir;
@@ -74,33 +74,12 @@ QProcess* ProgramTest::start(const QString& runtimeDir)
     return process;
 }
 
-QStringList ProgramTest::windowsOf(qint64 pid)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--pid"), QString::number(pid)});
-    search.waitForFinished(5000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-bool ProgramTest::waitForWindow(qint64 pid, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (!windowsOf(pid).isEmpty())
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
-
 void ProgramTest::startsWithOneWindow()
 {
     QProcess* first = start();
     QVERIFY(first->waitForStarted());
-    QVERIFY(waitForWindow(first->processId()));
-    QCOMPARE(windowsOf(first->processId()).size(), 1);
+    QVERIFY(WaitForWindow(first->processId()));
+    QCOMPARE(WindowsOf(first->processId()).size(), 1);
     QCOMPARE(first->state(), QProcess::Running);
 }
 
@@ -108,32 +87,32 @@ void ProgramTest::secondCopyEndsWithoutWindow()
 {
     QProcess* first = start();
     QVERIFY(first->waitForStarted());
-    QVERIFY(waitForWindow(first->processId()));
+    QVERIFY(WaitForWindow(first->processId()));
 
     QProcess* second = start();
     QVERIFY(second->waitForStarted());
     const qint64 secondPid = second->processId();
     bool secondShowedWindow = false;
     while (!second->waitForFinished(50))
-        secondShowedWindow = secondShowedWindow || !windowsOf(secondPid).isEmpty();
+        secondShowedWindow = secondShowedWindow || !WindowsOf(secondPid).isEmpty();
     QVERIFY(!secondShowedWindow);
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
-    QCOMPARE(windowsOf(first->processId()).size(), 1);
+    QCOMPARE(WindowsOf(first->processId()).size(), 1);
 }
 
 void ProgramTest::killedCopyDoesNotBlock()
 {
     QProcess* first = start();
     QVERIFY(first->waitForStarted());
-    QVERIFY(waitForWindow(first->processId()));
+    QVERIFY(WaitForWindow(first->processId()));
     ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
     QVERIFY(first->waitForFinished(5000));
 
     QProcess* next = start();
     QVERIFY(next->waitForStarted());
-    QVERIFY(waitForWindow(next->processId()));
+    QVERIFY(WaitForWindow(next->processId()));
     QCOMPARE(next->state(), QProcess::Running);
 }
 
@@ -152,7 +131,7 @@ void ProgramTest::simultaneousStartsGiveOneWindow()
     QProcess* running = ended == a ? b : a;
     QCOMPARE(ended->state(), QProcess::NotRunning);
     QCOMPARE(ended->exitCode(), 0);
-    QVERIFY(waitForWindow(running->processId()));
+    QVERIFY(WaitForWindow(running->processId()));
     QCOMPARE(running->state(), QProcess::Running);
 }
 
@@ -162,18 +141,18 @@ void ProgramTest::anotherUsersRuntimeFolderDoesNotBlock()
     QTemporaryDir otherUser;
     QProcess* theirs = start(otherUser.path());
     QVERIFY(theirs->waitForStarted());
-    QVERIFY(waitForWindow(theirs->processId()));
+    QVERIFY(WaitForWindow(theirs->processId()));
     QProcess* ours = start();
     QVERIFY(ours->waitForStarted());
-    QVERIFY(waitForWindow(ours->processId()));
+    QVERIFY(WaitForWindow(ours->processId()));
 }
 
 void ProgramTest::quitButtonEnds()
 {
     QProcess* process = start();
     QVERIFY(process->waitForStarted());
-    QVERIFY(waitForWindow(process->processId()));
-    const QString window = windowsOf(process->processId()).first();
+    QVERIFY(WaitForWindow(process->processId()));
+    const QString window = WindowsOf(process->processId()).first();
     // The Quit button lies at 256,416 (120 x 40) in the window.
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
                                                   QStringLiteral("316"), QStringLiteral("436"),
@@ -185,7 +164,7 @@ void ProgramTest::quitButtonEnds()
     // A new start opens the window again.
     QProcess* again = start();
     QVERIFY(again->waitForStarted());
-    QVERIFY(waitForWindow(again->processId()));
+    QVERIFY(WaitForWindow(again->processId()));
 }
 
 void ProgramTest::noDisplaySaysSo()

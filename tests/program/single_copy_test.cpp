@@ -1,6 +1,8 @@
 // The one-copy rule of the built program on a hostile machine, as whole processes on a real X
 // display: whatever lies at the lock path, whatever the runtime folder is, exactly one window;
 // a second start brings that window forward.
+#include "x_windows.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,8 +50,6 @@ private:
     QString lockPath() const { return m_root->filePath(QStringLiteral("run/tuniqueinstance_Lumetra")); }
     // Starts a second copy and checks that it ends by itself, with status 0 and no window.
     void expectSecondCopyEnds(const QProcessEnvironment& environment, const QString& workDir = {});
-    static QStringList windowsOf(qint64 pid);
-    static bool waitForWindow(qint64 pid, int timeoutMs = 15000);
     // Mapped top-level windows of the display, topmost first.
     static QStringList stackingOrder();
     static QString focusedWindow();
@@ -124,32 +124,11 @@ void SingleCopyTest::expectSecondCopyEnds(const QProcessEnvironment& environment
     QElapsedTimer timer;
     timer.start();
     while (!second->waitForFinished(50) && timer.elapsed() < 20000)
-        showedWindow = showedWindow || !windowsOf(pid).isEmpty();
+        showedWindow = showedWindow || !WindowsOf(pid).isEmpty();
     QCOMPARE(second->state(), QProcess::NotRunning);
     QVERIFY(!showedWindow);
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
-}
-
-QStringList SingleCopyTest::windowsOf(qint64 pid)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--pid"), QString::number(pid)});
-    search.waitForFinished(5000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-bool SingleCopyTest::waitForWindow(qint64 pid, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        if (!windowsOf(pid).isEmpty())
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
 }
 
 QStringList SingleCopyTest::stackingOrder()
@@ -255,9 +234,9 @@ void SingleCopyTest::staleLockIsReplaced()
 
     QProcess* first = start();
     QVERIFY(first->waitForStarted());
-    QVERIFY2(waitForWindow(first->processId()), "no window with a stale lock in the way");
+    QVERIFY2(WaitForWindow(first->processId()), "no window with a stale lock in the way");
     expectSecondCopyEnds(environment());
-    QCOMPARE(windowsOf(first->processId()).size(), 1);
+    QCOMPARE(WindowsOf(first->processId()).size(), 1);
     QVERIFY(!first->readAllStandardError().contains("guard is off"));
 
     // Never written through a symlink.
@@ -273,10 +252,10 @@ void SingleCopyTest::folderAtLockPathTurnsGuardOff()
     QVERIFY(QDir().mkpath(lockPath() + QStringLiteral("/inside")));
     QProcess* first = start();
     QVERIFY(first->waitForStarted());
-    QVERIFY(waitForWindow(first->processId()));
+    QVERIFY(WaitForWindow(first->processId()));
     QProcess* second = start();
     QVERIFY(second->waitForStarted());
-    QVERIFY(waitForWindow(second->processId()));
+    QVERIFY(WaitForWindow(second->processId()));
     for (QProcess* process : {first, second}) {
         process->kill();
         process->waitForFinished(5000);
@@ -346,7 +325,7 @@ void SingleCopyTest::noUsableRuntimeFolder()
     }
     QProcess* first = start(environment, starts[0]);
     QVERIFY(first->waitForStarted());
-    QVERIFY(waitForWindow(first->processId()));
+    QVERIFY(WaitForWindow(first->processId()));
     expectSecondCopyEnds(environment, starts[1]);
     QCOMPARE(first->state(), QProcess::Running);
     QVERIFY(!first->readAllStandardError().contains("guard is off"));
@@ -379,7 +358,7 @@ void SingleCopyTest::takenFallbackFolders()
 
     QProcess* first = start(environment);
     QVERIFY(first->waitForStarted());
-    QVERIFY(waitForWindow(first->processId()));
+    QVERIFY(WaitForWindow(first->processId()));
     expectSecondCopyEnds(environment);
     QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("cache/")) + own + QStringLiteral("/tuniqueinstance_Lumetra")));
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -392,7 +371,7 @@ void SingleCopyTest::takenFallbackFolders()
     QVERIFY(QFile::link(elsewhere, m_root->filePath(QStringLiteral("cache/")) + own));
     QProcess* alone = start(environment);
     QVERIFY(alone->waitForStarted());
-    QVERIFY(waitForWindow(alone->processId()));
+    QVERIFY(WaitForWindow(alone->processId()));
     alone->kill();
     alone->waitForFinished(5000);
     const QByteArray said = alone->readAllStandardError();
@@ -434,7 +413,7 @@ void SingleCopyTest::tenSimultaneousStartsGiveOneWindow()
     while (running().size() > 1 && timer.elapsed() < 30000)
         QTest::qWait(50);
     QCOMPARE(running().size(), 1);
-    QVERIFY(waitForWindow(running().first()->processId()));
+    QVERIFY(WaitForWindow(running().first()->processId()));
     for (QProcess* process : all) {
         if (process != running().first()) {
             QCOMPARE(process->exitStatus(), QProcess::NormalExit);
@@ -449,8 +428,8 @@ void SingleCopyTest::secondStartBringsWindowForward()
 {
     QProcess* ours = start();
     QVERIFY(ours->waitForStarted());
-    QVERIFY(waitForWindow(ours->processId()));
-    const QString ourWindow = windowsOf(ours->processId()).first();
+    QVERIFY(WaitForWindow(ours->processId()));
+    const QString ourWindow = WindowsOf(ours->processId()).first();
 
     // Another user's copy opens over it: same size, same centred place.
     QTemporaryDir otherRuntime;
@@ -458,8 +437,8 @@ void SingleCopyTest::secondStartBringsWindowForward()
     other.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
     QProcess* theirs = start(other);
     QVERIFY(theirs->waitForStarted());
-    QVERIFY(waitForWindow(theirs->processId()));
-    const QString theirWindow = windowsOf(theirs->processId()).first();
+    QVERIFY(WaitForWindow(theirs->processId()));
+    const QString theirWindow = WindowsOf(theirs->processId()).first();
     QTRY_VERIFY(stackingOrder().indexOf(theirWindow) < stackingOrder().indexOf(ourWindow));
 
     // The second start shows nothing and ends; our window comes up on top and takes the focus.
@@ -508,13 +487,13 @@ void SingleCopyTest::endlessTranslationFileIsReported()
 
     QProcess* process = start(german, work);
     QVERIFY(process->waitForStarted());
-    QVERIFY2(waitForWindow(process->processId()), "no window: start-up hangs on the file");
-    const QString box = windowsOf(process->processId()).first();
+    QVERIFY2(WaitForWindow(process->processId()), "no window: start-up hangs on the file");
+    const QString box = WindowsOf(process->processId()).first();
     QVERIFY(windowSize(box) != QSize(393, 473));
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    QTRY_VERIFY_WITH_TIMEOUT(windowsOf(process->processId()).size() == 1 &&
-                                 windowSize(windowsOf(process->processId()).first()) == QSize(393, 473),
+    QTRY_VERIFY_WITH_TIMEOUT(WindowsOf(process->processId()).size() == 1 &&
+                                 windowSize(WindowsOf(process->processId()).first()) == QSize(393, 473),
                              15000);
     expectSecondCopyEnds(german, work);
     QCOMPARE(process->state(), QProcess::Running);
