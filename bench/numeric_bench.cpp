@@ -53,6 +53,18 @@ void BM_ReadFieldNumber(benchmark::State& state)
 }
 BENCHMARK(BM_ReadFieldNumber);
 
+// A field holding a long paste is read whole on every keystroke: "0." and n digits, up to the
+// 32767 characters a line edit holds.
+void BM_ReadFieldNumberLongText(benchmark::State& state)
+{
+    std::string text = "0.";
+    for (int i = 0; i < state.range(0); ++i)
+        text += static_cast<char>('0' + (i * 7 + 3) % 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::ReadFieldNumber(text, kDot));
+}
+BENCHMARK(BM_ReadFieldNumberLongText)->Arg(40)->Arg(5000)->Arg(32765);
+
 void BM_FormatFixed(benchmark::State& state)
 {
     const std::array<Number, 5> values{11.494252873563218L, 6.25L, 11494.252873563218L,

@@ -1,6 +1,8 @@
 // The cost of one keystroke in each calculator tab, measured through the real window: the key
-// event goes through the key filter, the field, the change signal and the handler, the labels
-// are rewritten, and the posted events (the repaint of what changed) are processed, offscreen.
+// event is handed to the window as the platform hands it, goes to the focus widget (for the
+// supply field the list, which passes it to its line edit), through the key rule, the field, the
+// change signal and the handler; the labels are rewritten, and the posted events (the repaint of
+// what changed) are processed, offscreen.
 // Each iteration types a character and takes it back (two keystrokes), so the window ends every
 // iteration as it began; the "keystroke" counter is the time of one of them.
 #include "main_form_fixture.h"
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -25,25 +28,22 @@ MainFormFixture& TheWindow()
     return window;
 }
 
-void Key(QWidget* target, Qt::Key key, char text = 0)
+void Key(QWindow* window, Qt::Key key, char text = 0)
 {
     if (text)
-        QTest::keyClick(target, text);
+        QTest::keyClick(window, text);
     else
-        QTest::keyClick(target, key);
+        QTest::keyClick(window, key);
     QCoreApplication::processEvents();
 }
 
 // Types `start` into the field, then per iteration one more digit and Backspace. Fails the
 // benchmark unless the watched text changes with the digit, so the handler really ran.
-void TypeDigitAndBack(benchmark::State& state, QLineEdit* field, const QString& start, QWidget* shows)
+void TypeDigitAndBack(benchmark::State& state, QWidget* field, const QString& start, QWidget* shows)
 {
     MainFormFixture& w = TheWindow();
-    ShowTabOf(field);
-    field->setFocus();
-    field->selectAll();
-    Key(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, start);
+    QWindow* window = w.form->windowHandle();
+    TypeInto(field, start);
     QCoreApplication::processEvents();
 
     auto shown = [shows] {
@@ -52,17 +52,18 @@ void TypeDigitAndBack(benchmark::State& state, QLineEdit* field, const QString& 
         return static_cast<QLineEdit*>(shows)->text();
     };
     const QString before = shown();
-    Key(field, Qt::Key_unknown, '7');
+    Key(window, Qt::Key_unknown, '7');
     const QString after = shown();
-    Key(field, Qt::Key_Backspace);
-    if (before == after || shown() != before || !w.reporter.messages.isEmpty()) {
+    Key(window, Qt::Key_Backspace);
+    if (QApplication::focusWidget() != field || before == after || shown() != before ||
+        !w.reporter.messages.isEmpty()) {
         state.SkipWithError("the window did not update its result with the keystroke");
         return;
     }
 
     for (auto _ : state) {
-        Key(field, Qt::Key_unknown, '7');
-        Key(field, Qt::Key_Backspace);
+        Key(window, Qt::Key_unknown, '7');
+        Key(window, Qt::Key_Backspace);
     }
     state.counters["keystroke"] =
         benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -78,7 +79,7 @@ void BM_ScaleTab_RealEdit(benchmark::State& state)
 void BM_LedTab_SupplyField(benchmark::State& state)
 {
     MainFormFixture& w = TheWindow();
-    TypeDigitAndBack(state, w.control<QComboBox>("LedVoltageComboBox")->lineEdit(), QStringLiteral("1"),
+    TypeDigitAndBack(state, w.control<QComboBox>("LedVoltageComboBox"), QStringLiteral("1"),
                      w.control<QLabel>("LedResistorUnitLabel"));
 }
 
@@ -103,20 +104,21 @@ void BM_RailTab_PickCode(benchmark::State& state)
     MainFormFixture& w = TheWindow();
     auto* codes = w.control<QComboBox>("CodeComboBox");
     auto* height = w.control<QLabel>("HighUnitLabel");
-    ShowTabOf(codes);
-    codes->setFocus();
-    Key(codes, Qt::Key_Home);
+    QWindow* window = w.form->windowHandle();
+    // Picking an item leaves the focus on the closed list, where Up and Down pick again.
+    PickItem(codes, 0);
+    QCoreApplication::processEvents();
     const QString first = height->text();
-    Key(codes, Qt::Key_Down);
+    Key(window, Qt::Key_Down);
     const QString second = height->text();
-    Key(codes, Qt::Key_Up);
-    if (first == second || height->text() != first) {
+    Key(window, Qt::Key_Up);
+    if (QApplication::focusWidget() != codes || first == second || height->text() != first) {
         state.SkipWithError("the rail height did not follow the picked code");
         return;
     }
     for (auto _ : state) {
-        Key(codes, Qt::Key_Down);
-        Key(codes, Qt::Key_Up);
+        Key(window, Qt::Key_Down);
+        Key(window, Qt::Key_Up);
     }
     state.counters["keystroke"] =
         benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

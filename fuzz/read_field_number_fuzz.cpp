@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the numeric-field reader, with the point or the French comma as the
 // decimal mark. The reader may refuse a text only with a ConversionError carrying one of its two
-// messages, and what it returns must not depend on anything past its read limit.
+// messages, quoting at most 32 bytes of the text, and it reads the whole text: leading zeros
+// added in front of a text that starts with a digit change neither its value nor its verdict.
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
 #include "engnum/number_ops.h"
@@ -34,11 +35,8 @@ std::variant<Number, std::string> Read(std::string_view text, const calc::Separa
     try {
         return calc::ReadFieldNumber(text, separators);
     } catch (const calc::ConversionError& error) {
-        const std::string message = error.what();
-        // what() is a C string: a NUL typed into the field ends the message there, so the shape
-        // of the message is only checked for texts without one.
-        if (text.substr(0, 32).find('\0') != std::string_view::npos)
-            return message;
+        // The whole message, NULs typed into the field included.
+        const std::string& message = error.message();
         // "\"<at most 32 bytes of the text>\" is an invalid float" or "... is too large ...".
         Check(message.size() >= 2 && message.front() == '"');
         Check(EndsWith(message, "\" is an invalid float") ||
@@ -71,15 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(engnum::IsFinite(*value));
     }
 
-    // Only the first 32 bytes count: more text after the 33rd byte changes nothing.
-    if (text.size() >= 33) {
-        const std::string longer = std::string(text) + "9,.e";
-        const auto again = Read(longer, separators);
+    // Zeros in front push the rest of the text past any byte limit without changing its value.
+    if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+        const std::string padded = std::string(40, '0') + std::string(text);
+        const auto again = Read(padded, separators);
         Check(result.index() == again.index());
-        if (const Number* value = std::get_if<Number>(&result))
+        if (const Number* value = std::get_if<Number>(&result)) {
             Check(SameValue(*value, std::get<Number>(again)));
-        else
-            Check(std::get<std::string>(result) == std::get<std::string>(again));
+        } else {
+            const bool tooLarge = EndsWith(std::get<std::string>(result), " is too large to be read as a number");
+            Check(tooLarge == EndsWith(std::get<std::string>(again), " is too large to be read as a number"));
+        }
     }
     return 0;
 }

@@ -22,7 +22,7 @@ mkdir -p "$out"
 # The window has a fixed size (393 x 473), so its controls sit at fixed places; these are
 # window-relative points inside them.
 declare -A tab=([scale]=50 [rail]=132 [leds]=208 [regulators]=282)   # x of each tab, y = 36
-real_edit="271 132"; voltage_edit="271 133"; current_edit="271 278"; about_button="84 434"
+real_edit="271 132"; time_edit="271 270"; wanted_speed_edit="271 301"; voltage_edit="271 133"; current_edit="271 278"; about_button="84 434"
 
 click() { xdotool mousemove --window "$window" $1 click 1; sleep 0.3; }
 type_text() { xdotool type --delay 40 "$1"; sleep 0.3; }
@@ -35,6 +35,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1
 sleep 0.5
 
 click "${tab[scale]} 36"; click "$real_edit"; type_text "12.5"
+click "$time_edit"; type_text "10"; click "$wanted_speed_edit"; type_text "80"
 capture "$window" scale
 click "${tab[rail]} 36"
 capture "$window" rail

@@ -1,17 +1,56 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, then configures and builds into build/.
-# Usage: scripts/setup.sh [extra cmake arguments]
+# Usage: scripts/setup.sh [--program] [extra cmake arguments]
+#   --program  only what building and running the program needs, and only the program is built
+#              (a build/ that is not configured yet gets tests and benchmarks off; one that is
+#              keeps its settings)
+#   otherwise  everything: tests and benchmarks on, all targets built
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev librsvg2-bin
-  libgtest-dev libgmock-dev libbenchmark-dev libboost1.81-dev
-  gettext xvfb xauth x11-utils xdotool dbus-daemon
-  desktop-file-utils appstream binutils-mingw-w64-x86-64
-  clang-14 libclang-rt-14-dev imagemagick fonts-dejavu-core
+program_only=false
+if [ "${1:-}" = "--program" ]; then program_only=true; shift; fi
+
+# Building and running the program.
+run_packages=(
+  build-essential
+  cmake
+  ninja-build
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-qpa-plugins
+  libgl-dev
+  librsvg2-bin
+  fonts-dejavu-core
 )
+# Tests, benchmarks, the sanitizer and fuzz builds, the package checks, the screenshots.
+test_packages=(
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  libboost1.81-dev
+  gettext
+  xvfb
+  xauth
+  x11-utils
+  xdotool
+  xclip
+  dbus-daemon
+  dbus-bin
+  at-spi2-core
+  python3-pyatspi
+  fonts-symbola
+  desktop-file-utils
+  appstream
+  lintian
+  binutils-mingw-w64-x86-64
+  clang-14
+  libclang-rt-14-dev
+  imagemagick
+)
+
+packages=("${run_packages[@]}")
+if ! $program_only; then packages+=("${test_packages[@]}"); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,5 +64,17 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build build
+if $program_only; then
+  if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+      -DCORVANE_BUILD_BENCHMARKS=OFF "$@"
+  elif (($#)); then
+    cmake -S . -B build "$@"
+  fi
+  cmake --build build --target corvane-vx
+else
+  # Turns tests and benchmarks back on in a build/ that scripts/run.sh configured without them.
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DCORVANE_BUILD_BENCHMARKS=ON "$@"
+  cmake --build build
+fi

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculators/errors.h"
+
 #include <QString>
 
 #include <exception>
@@ -12,7 +14,9 @@ public:
     virtual void report(const QString& message) = 0;
 };
 
-// The error box text: the message with its full stop, an empty line, then the two choices.
+// The error box text: the message with its full stop, an empty line, then the two choices. Every
+// character of the message stays; control characters show as their visible symbols (U+2400 to
+// U+241F, U+2421 for DEL), since a field's text may hold anything pasted.
 QString ErrorBoxText(const QString& message);
 
 // The application's error box: error icon, title "Corvane.vx", OK goes on, Cancel ends the
@@ -29,6 +33,10 @@ void RunGuarded(ErrorReporter& reporter, Handler&& handler)
 {
     try {
         handler();
+    } catch (const calc::ConversionError& error) {
+        // The whole message, NULs included.
+        const std::string& message = error.message();
+        reporter.report(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     } catch (const std::exception& error) {
         reporter.report(QString::fromUtf8(error.what()));
     } catch (...) {

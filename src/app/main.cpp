@@ -7,7 +7,6 @@
 #include "i18n/declarations.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +25,19 @@ bool HasGraphicalSession()
 #endif
 }
 
+// Un-minimised, on top and active, with its open About window if there is one.
+void BringForward(QWidget& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -40,19 +52,30 @@ int main(int argc, char* argv[])
 
     TUniqueInstance UniqueInstance(QStringLiteral("Lumetra"));
     const bool anotherCopyRuns = !UniqueInstance.tryHold();
+    if (QString reason = UniqueInstance.guardOffReason(); !reason.isEmpty()) {
+        // One line, whatever a folder's name holds.
+        reason.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        const QByteArray line = "Corvane.vx: the single-copy guard is off (" + reason.toLocal8Bit() +
+                                "); this copy starts anyway.\n";
+        std::fputs(line.constData(), stderr);
+    }
+    if (anotherCopyRuns) {
+        // The running copy comes forward in place of a second window; one that does not answer
+        // soon is not waited for. This copy builds no window of its own: reading the translations
+        // could only bring up an error box.
+        UniqueInstance.askHolderToRaise();
+        return EXIT_SUCCESS;
+    }
 
     i18n::StringGroup declarations = i18n::MakeDeclarations();
     MessageBoxReporter errorBox;
     TMainForm MainForm(declarations, errorBox, &ReadLocaleSeparators);
     TAboutForm AboutForm(declarations, &OpenInDefaultBrowser, &MainForm);
     MainForm.setAboutForm(&AboutForm);
+    QObject::connect(&UniqueInstance, &TUniqueInstance::raiseRequested, &MainForm,
+                     [&MainForm] { BringForward(MainForm); });
 
-    if (anotherCopyRuns) {
-        // This copy shows nothing and leaves as soon as its event loop is idle.
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
-    } else {
-        CentreOnDesktop(MainForm);
-        MainForm.show();
-    }
+    CentreOnDesktop(MainForm);
+    MainForm.show();
     return application.exec();
 }

@@ -3,20 +3,25 @@
 #include "app/about_form.h"
 #include "app/disabled_field_copy.h"
 #include "app/error_report.h"
+#include "app/numeric_line_edit.h"
 #include "app/pictures.h"
 #include "calculators/key_rule.h"
 #include "calculators/led.h"
+#include "calculators/led_chain.h"
 #include "calculators/numeric_entry.h"
 #include "calculators/power.h"
 #include "calculators/rail.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
+#include "calculators/scale_speed.h"
 #include "i18n/declarations.h"
+#include "i18n/languages_folder.h"
 #include "i18n/translation.h"
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
+
+#include <exception>
 
 namespace {
 
@@ -30,29 +35,16 @@ std::string Std(const QString& text)
     return text.toStdString();
 }
 
-// Keys that edit or move rather than type a character: shortcuts (copy, paste, undo...),
-// navigation and focus keys. They keep their usual meaning in the numeric fields.
-bool IsCharacterTyped(const QKeyEvent& event)
+// Runs one part of a handler and keeps what it throws, so that the next part still runs.
+template <typename Part>
+std::exception_ptr Attempt(Part&& part)
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    switch (event.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Delete:
-    case Qt::Key_Insert:
-        return false;
-    default:
-        return !event.text().isEmpty();
+    try {
+        part();
+    } catch (...) {
+        return std::current_exception();
     }
+    return nullptr;
 }
 
 } // namespace
@@ -68,6 +60,7 @@ TMainForm::TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter,
 {
     ui->setupUi(this);
     completeLayout();
+    completeSpeedAndChainFrames();
     wireEvents();
     FormCreate(this);
 }
@@ -76,8 +69,6 @@ TMainForm::~TMainForm()
 {
     // Closing the window while it is destroyed moves focus and may emit change signals; no
     // handler may run on a half-destroyed form.
-    for (QObject* field : std::as_const(m_numericFields))
-        field->removeEventFilter(this);
     for (QObject* control : findChildren<QObject*>())
         control->disconnect(this);
 }
@@ -91,9 +82,11 @@ void TMainForm::completeLayout()
     setWindowIcon(LoadWindowIcon());
     ui->QuitButton->setIcon(LoadIcon(QStringLiteral("quit")));
     ui->AboutButton->setIcon(LoadIcon(QStringLiteral("about")));
-    // The supply field reads what is typed: completing "1" to "10" would compute a value the
-    // user never entered.
+    // The supply field types through the same numeric line edit as the other fields. It reads
+    // what is typed: completing "1" to "10" would compute a value the user never entered.
+    ui->LedVoltageComboBox->setLineEdit(new NumericLineEdit(ui->LedVoltageComboBox));
     ui->LedVoltageComboBox->setCompleter(nullptr);
+    ui->LedVoltageComboBox->lineEdit()->setAccessibleName(ui->LedVoltageLabel->text());
     for (QWidget* rule : {static_cast<QWidget*>(ui->LedPanel), static_cast<QWidget*>(ui->RegulatorPanel)})
         rule->setBackgroundRole(QPalette::WindowText);
 
@@ -103,6 +96,8 @@ void TMainForm::completeLayout()
                            ui->CurrentRegulResistorUnitLabel, ui->CurrentRegulUnitLabel2})
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     new DisabledFieldCopy(ui->GroupBox);
+    // The window opens ready for typing a length; the tab order still starts at Quit.
+    ui->RealEdit->setFocus();
 }
 
 template <typename Handler>
@@ -153,10 +148,20 @@ void TMainForm::wireEvents()
     on(ui->VoltageRegulNormCheckBox, &QCheckBox::toggled, &TMainForm::RegulChange);
     on(ui->CurrentRegulNormCheckBox, &QCheckBox::toggled, &TMainForm::RegulChange);
 
-    m_numericFields = {ui->RealEdit, ui->ReduceEdit, ui->LedVoltageComboBox->lineEdit(),
-                       ui->VoltageRegulEdit, ui->CurrentRegulEdit};
-    for (QObject* field : m_numericFields)
-        field->installEventFilter(this);
+    const auto keyPress = [this](QObject* sender, char32_t& key) { return EditKeyPress(sender, key); };
+    auto* supply = qobject_cast<NumericLineEdit*>(ui->LedVoltageComboBox->lineEdit());
+    for (NumericLineEdit* field : {ui->RealEdit, ui->ReduceEdit, supply, ui->VoltageRegulEdit, ui->CurrentRegulEdit})
+        field->setKeyHandler(keyPress);
+
+    // Each speed result runs on its own inputs, so a bad text in one field is reported while
+    // that field is edited, not on every keystroke in the other.
+    on(ui->ScaleComboBox, &QComboBox::currentIndexChanged, &TMainForm::SpeedChange);
+    on(ui->DistanceEdit, &QLineEdit::textChanged, &TMainForm::SpeedChange);
+    on(ui->TimeEdit, &QLineEdit::textChanged, &TMainForm::RealSpeedChange);
+    on(ui->WantedSpeedEdit, &QLineEdit::textChanged, &TMainForm::TimeForDistanceChange);
+    on(ui->LedChainCountSpinBox, &QSpinBox::valueChanged, &TMainForm::LedChainChange);
+    for (NumericLineEdit* field : {ui->DistanceEdit, ui->TimeEdit, ui->WantedSpeedEdit})
+        field->setKeyHandler(keyPress);
 }
 
 void TMainForm::FormCreate(QObject* /*sender*/)
@@ -164,8 +169,8 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     const i18n::LocaleCodes codes = i18n::ReadLocaleCodes();
     // An unreadable translation file is reported; start-up then goes on with the texts it had.
     guarded([&] {
-        i18n::TranslateStringGroup(m_declarations, i18n::kTranslationPattern, codes.languageCountry,
-                                   codes.language);
+        i18n::TranslateStringGroup(m_declarations, i18n::TranslationPatternForThisProcess(),
+                                   codes.languageCountry, codes.language);
     });
     Translate();
 
@@ -177,6 +182,7 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     guarded([this] { CodeChange(this); });
     guarded([this] { LedChange(this); });
     guarded([this] { RegulChange(this); });
+    guarded([this] { SpeedChange(this); });
 
     for (int item = 0; item < ui->LedColorComboBox->count(); ++item)
         ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::irledstring + item)));
@@ -206,6 +212,16 @@ void TMainForm::Translate()
     ui->ReduceUnitLabel->setText(Qs(m_declarations.current(Decl::reduceunitstring)));
     ui->AboutButton->setText(Qs(m_declarations.current(Decl::aboutstring)));
     ui->QuitButton->setText(Qs(m_declarations.current(Decl::quitstring)));
+
+    // A screen reader names each scale field after the radio button beside it, and every
+    // numeric field says its unit.
+    ui->RealEdit->setAccessibleName(ui->RealRadioButton->text());
+    ui->ReduceEdit->setAccessibleName(ui->ReduceRadioButton->text());
+    ui->RealEdit->setAccessibleDescription(ui->RealUnitLabel->text());
+    ui->ReduceEdit->setAccessibleDescription(ui->ReduceUnitLabel->text());
+    ui->LedVoltageComboBox->setAccessibleDescription(ui->LedVoltageUnitLabel->text());
+    ui->VoltageRegulEdit->setAccessibleDescription(ui->VoltageRegulUnitLabel->text());
+    ui->CurrentRegulEdit->setAccessibleDescription(ui->CurrentRegulUnitLabel->text());
 }
 
 std::string TMainForm::decimalText() const
@@ -257,13 +273,30 @@ void TMainForm::LedChange(QObject* /*sender*/)
     ui->LedCurrentUnitLabel->setText(Qs(captions.current));
     showPowerAdvice(ui->LedResistorUnitLabel,
                     result.resistor ? std::optional(calc::LedResistorDissipation(result)) : std::nullopt);
+    showLedChain(supply);
 }
 
-void TMainForm::RegulChange(QObject* /*sender*/)
+void TMainForm::RegulChange(QObject* sender)
 {
     const int regulator = ui->RegulComboBox->currentIndex();
     const calc::TRegulator SelectedRegulator = calc::SelectRegulator(regulator);
 
+    // The two sections stand apart: a bad text in one field leaves the other section computed.
+    const std::exception_ptr voltageError = Attempt([&] { regulateVoltage(regulator, SelectedRegulator); });
+    const std::exception_ptr currentError = Attempt([&] { regulateCurrent(SelectedRegulator); });
+
+    // A field's error is told when its own section's controls change, or a shared one does; the
+    // other field's keystrokes never bring it up.
+    const bool voltageControl = sender == ui->VoltageRegulEdit || sender == ui->VoltageRegulNormCheckBox;
+    const bool currentControl = sender == ui->CurrentRegulEdit || sender == ui->CurrentRegulNormCheckBox;
+    if (voltageError && !currentControl)
+        std::rethrow_exception(voltageError);
+    if (currentError && !voltageControl)
+        std::rethrow_exception(currentError);
+}
+
+void TMainForm::regulateVoltage(int regulator, const calc::TRegulator& SelectedRegulator)
+{
     const Number voltage = calc::ReadFieldNumber(Std(ui->VoltageRegulEdit->text()), m_separators);
     const calc::RegulResult voltageResult = calc::ComputeVoltageRegulation(
         regulator, SelectedRegulator, voltage, ui->VoltageRegulNormCheckBox->isChecked());
@@ -274,8 +307,10 @@ void TMainForm::RegulChange(QObject* /*sender*/)
                     voltageResult.resistor
                         ? std::optional(calc::VoltageRegulResistorDissipation(SelectedRegulator, voltageResult))
                         : std::nullopt);
+}
 
-    // A bad current text stops here, with the voltage section already up to date.
+void TMainForm::regulateCurrent(const calc::TRegulator& SelectedRegulator)
+{
     const Number current = calc::ReadFieldNumber(Std(ui->CurrentRegulEdit->text()), m_separators);
     const calc::RegulResult currentResult =
         calc::ComputeCurrentRegulation(SelectedRegulator, current, ui->CurrentRegulNormCheckBox->isChecked());
@@ -294,30 +329,13 @@ void TMainForm::showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dis
     resistorLabel->setAccessibleDescription(advice);
 }
 
-bool TMainForm::EditKeyPress(QObject* sender, QKeyEvent* event)
+bool TMainForm::EditKeyPress(QObject* /*sender*/, char32_t& key)
 {
-    if (!IsCharacterTyped(*event))
+    const std::optional<char32_t> kept = calc::ApplyKeyRule(key, m_separators);
+    if (!kept)
         return false;
-    const QString typed = event->text();
-    QString accepted;
-    for (const char32_t character : typed.toUcs4()) {
-        if (const auto kept = calc::ApplyKeyRule(character, m_separators))
-            accepted += QString::fromUcs4(&*kept, 1);
-    }
-    if (accepted == typed)
-        return false;
-    if (!accepted.isEmpty()) {
-        if (auto* edit = qobject_cast<QLineEdit*>(sender))
-            edit->insert(accepted);
-    }
+    key = *kept;
     return true;
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && m_numericFields.contains(watched))
-        return EditKeyPress(watched, static_cast<QKeyEvent*>(event));
-    return QWidget::eventFilter(watched, event);
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -326,4 +344,56 @@ void TMainForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         m_separators = m_separatorSource();
     QWidget::changeEvent(event);
+}
+
+void TMainForm::completeSpeedAndChainFrames()
+{
+    for (QLabel* result : {ui->RealSpeedResultLabel, ui->TimeForDistanceResultLabel,
+                           ui->LedChainResistorUnitLabel, ui->LedChainCurrentUnitLabel})
+        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Each field says its unit to a screen reader, as the fields above do.
+    ui->DistanceEdit->setAccessibleDescription(ui->DistanceUnitLabel->text());
+    ui->TimeEdit->setAccessibleDescription(ui->TimeUnitLabel->text());
+    ui->WantedSpeedEdit->setAccessibleDescription(ui->WantedSpeedUnitLabel->text());
+}
+
+void TMainForm::SpeedChange(QObject* sender)
+{
+    // Both results follow a new scale or distance, even while one of them cannot be read; the
+    // first bad text is told once.
+    const std::exception_ptr realSpeedError = Attempt([&] { RealSpeedChange(sender); });
+    const std::exception_ptr timeError = Attempt([&] { TimeForDistanceChange(sender); });
+    if (realSpeedError)
+        std::rethrow_exception(realSpeedError);
+    if (timeError)
+        std::rethrow_exception(timeError);
+}
+
+void TMainForm::RealSpeedChange(QObject* /*sender*/)
+{
+    ui->RealSpeedResultLabel->setText(Qs(calc::RealSpeedText(
+        ui->ScaleComboBox->currentIndex(), Std(ui->DistanceEdit->text()), Std(ui->TimeEdit->text()), m_separators)));
+}
+
+void TMainForm::TimeForDistanceChange(QObject* /*sender*/)
+{
+    ui->TimeForDistanceResultLabel->setText(Qs(calc::TimeForDistanceText(ui->ScaleComboBox->currentIndex(),
+                                                                         Std(ui->DistanceEdit->text()),
+                                                                         Std(ui->WantedSpeedEdit->text()), m_separators)));
+}
+
+void TMainForm::LedChainChange(QObject* /*sender*/)
+{
+    showLedChain(calc::ReadFieldNumber(Std(ui->LedVoltageComboBox->currentText()), m_separators));
+}
+
+void TMainForm::showLedChain(Number supply)
+{
+    const calc::LedChainTexts chain = calc::LedChain(
+        ui->LedColorComboBox->currentIndex(), supply, ui->LedChainCountSpinBox->value(),
+        ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(), decimalText());
+    ui->LedChainResistorUnitLabel->setText(Qs(chain.resistor));
+    ui->LedChainCurrentUnitLabel->setText(Qs(chain.current));
+    ui->LedChainResistorUnitLabel->setToolTip(Qs(chain.powerAdvice));
+    ui->LedChainResistorUnitLabel->setAccessibleDescription(Qs(chain.powerAdvice));
 }

@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+namespace calc {
+struct TRegulator;
+}
 namespace Ui {
 class TMainForm;
 }
@@ -16,7 +19,6 @@ namespace i18n {
 class StringGroup;
 }
 class ErrorReporter;
-class QKeyEvent;
 class QLabel;
 class TAboutForm;
 
@@ -46,11 +48,16 @@ public:
     void CodeChange(QObject* sender);
     void LedChange(QObject* sender);
     void RegulChange(QObject* sender);
-    // Returns true when the keystroke is consumed (discarded, or replaced by the separator).
-    bool EditKeyPress(QObject* sender, QKeyEvent* event);
+    // The speed frame of the scale tab: both results, or the one a field feeds.
+    void SpeedChange(QObject* sender);
+    void RealSpeedChange(QObject* sender);
+    void TimeForDistanceChange(QObject* sender);
+    void LedChainChange(QObject* sender);
+    // The key rule for one character typed into a numeric field: false discards it; "," and "."
+    // become the decimal separator.
+    bool EditKeyPress(QObject* sender, char32_t& key);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -61,8 +68,15 @@ private:
     std::string decimalText() const;
     // The resistor's dissipation and the rating to buy, as the label's tooltip; none without one.
     void showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dissipation);
+    // The two sections of the regulator tab, each from its own field.
+    void regulateVoltage(int regulator, const calc::TRegulator& SelectedRegulator);
+    void regulateCurrent(const calc::TRegulator& SelectedRegulator);
     template <typename Handler>
     void guarded(Handler&& handler);
+    // Copyable results and their captions for the speed and LED chain frames.
+    void completeSpeedAndChainFrames();
+    // The LED chain frame for a supply already read by LedChange or LedChainChange.
+    void showLedChain(Number supply);
 
     std::unique_ptr<Ui::TMainForm> ui;
     i18n::StringGroup& m_declarations;
@@ -70,6 +84,5 @@ private:
     SeparatorSource m_separatorSource;
     calc::Separators m_separators;
     TAboutForm* m_aboutForm = nullptr;
-    QList<QObject*> m_numericFields;
     bool ReduceInput = false;
 };

@@ -1,27 +1,50 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
 
-class QLockFile;
+class QLocalServer;
 
 // One running copy per user: a process holds the guard name "tuniqueinstance_<identifier>" for
-// its lifetime. The guard is a lock file in the user's own runtime folder, so another user's
-// copy does not count, and a copy that crashed or was killed leaves no lock that blocks the next.
-class TUniqueInstance {
+// its lifetime. On Unix the guard is a lock held on a file in a folder of the user's own (the
+// runtime folder, else one the program makes with mode 0700), so another user's copy does not
+// count, and the system drops the lock of a copy that crashed or was killed: whatever else lies
+// at that path is stale and is replaced. On Windows it is a named mutex of the user's session.
+// Beside the guard, the holder listens on a local socket, where a later copy asks it to bring
+// its window forward.
+class TUniqueInstance : public QObject {
+    Q_OBJECT
+
 public:
-    explicit TUniqueInstance(QString identifier);
-    ~TUniqueInstance();
+    explicit TUniqueInstance(QString identifier, QObject* parent = nullptr);
+    ~TUniqueInstance() override;
 
     QString guardName() const;
-    QString guardPath() const;
 
-    // True when this process now holds the name (or no guard can be made at all, where refusing
-    // to start would help nobody); false when another running process holds it.
+    // True when this process now holds the name, or when no guard can be made at all (then
+    // guardOffReason() says why: refusing to start would help nobody); false when another live
+    // process holds it.
     bool tryHold();
+    QString guardOffReason() const { return m_guardOffReason; }
+
+    // Asks the copy that holds the name to bring its window forward; waits for its answer at
+    // most timeoutMs. False when no copy answered.
+    bool askHolderToRaise(int timeoutMs = 500) const;
+
+signals:
+    // A later copy asked this one to bring its window forward.
+    void raiseRequested();
 
 private:
+    void listen();
+
     QString m_identifier;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_folder;    // where the guard and the socket live; empty when none is usable
+    QString m_socketName;
+    QString m_guardOffReason;
+    struct Held;
+    std::unique_ptr<Held> m_held;
+    QLocalServer* m_server = nullptr;
 };

@@ -2,13 +2,22 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace calc {
 
-// A field's text is not a number. what() is the message the error box shows.
+// A field's text is not a number. message() is what the error box shows; it quotes the text as
+// typed, which may hold a NUL that would end what() early.
 class ConversionError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConversionError(std::string message)
+        : std::runtime_error(message), m_message(std::move(message))
+    {
+    }
+    const std::string& message() const noexcept { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 // A computation produced a value with no finite result (only reachable with pasted exponents).

@@ -41,7 +41,11 @@ Number LedForwardVoltage(int colorIndex)
 
 LedResult ComputeLed(int colorIndex, Number supplyVoltage, bool lowConsumption, bool roundToE24)
 {
-    const Number voltage = supplyVoltage - LedForwardVoltage(colorIndex);
+    return ComputeLedResistor(supplyVoltage - LedForwardVoltage(colorIndex), lowConsumption, roundToE24);
+}
+
+LedResult ComputeLedResistor(Number voltage, bool lowConsumption, bool roundToE24)
+{
     // With no voltage left for it there is no resistor, and U / R would divide by zero.
     if (!(voltage > 0))
         return {};

@@ -19,6 +19,11 @@ struct LedResult {
 // Throws ResultRangeError when a value has no finite result.
 LedResult ComputeLed(int colorIndex, Number supplyVoltage, bool lowConsumption, bool roundToE24);
 
+// The resistor that drops `voltage` (the supply less the LEDs' forward voltages) at the nominal
+// current, and the current it gives; no resistor when the voltage is not above 0. Throws as
+// ComputeLed.
+LedResult ComputeLedResistor(Number voltage, bool lowConsumption, bool roundToE24);
+
 struct LedCaptions {
     std::string resistor; // "560.0 Ω" or "---"
     std::string current;  // "18.4 mA" or ""

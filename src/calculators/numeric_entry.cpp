@@ -9,25 +9,26 @@ namespace calc {
 
 namespace {
 
-constexpr std::size_t kReadLimit = 32;
+// Error messages quote at most this many bytes of the text; the number itself is read whole.
+constexpr std::size_t kQuoteLimit = 32;
 
 bool IsContinuationByte(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// The first kReadLimit bytes, moved back to the start of a character that would be split.
-std::string_view CutToReadLimit(std::string_view text)
+// The first kQuoteLimit bytes, moved back to the start of a character that would be split.
+std::string_view CutForQuote(std::string_view text)
 {
-    if (text.size() <= kReadLimit)
+    if (text.size() <= kQuoteLimit)
         return text;
-    std::size_t cut = kReadLimit;
+    std::size_t cut = kQuoteLimit;
     // A UTF-8 character has at most three continuation bytes; beyond that the text is not UTF-8
     // and the plain byte cut is as good as any.
     for (int back = 0; back < 3 && cut > 0 && IsContinuationByte(text[cut]); ++back)
         --cut;
     if (IsContinuationByte(text[cut]))
-        cut = kReadLimit;
+        cut = kQuoteLimit;
     return text.substr(0, cut);
 }
 
@@ -55,33 +56,33 @@ std::string Quoted(std::string_view text)
     return quoted;
 }
 
-[[noreturn]] void ThrowInvalid(std::string_view cut)
+[[noreturn]] void ThrowInvalid(std::string_view text)
 {
-    throw ConversionError(Quoted(cut) + " is an invalid float");
+    throw ConversionError(Quoted(CutForQuote(text)) + " is an invalid float");
 }
 
 } // namespace
 
 Number ReadFieldNumber(std::string_view text, const Separators& separators)
 {
-    const std::string_view cut = CutToReadLimit(text);
-    if (cut.empty() || cut == "-")
+    if (text.empty() || text == "-")
         return 0;
 
     const std::string decimal = ToUtf8(separators.decimal);
     if (separators.thousands != separators.decimal
-        && cut.find(ToUtf8(separators.thousands)) != std::string_view::npos)
-        ThrowInvalid(cut);
-    if (separators.decimal != U'.' && cut.find('.') != std::string_view::npos)
-        ThrowInvalid(cut);
+        && text.find(ToUtf8(separators.thousands)) != std::string_view::npos)
+        ThrowInvalid(text);
+    if (separators.decimal != U'.' && text.find('.') != std::string_view::npos)
+        ThrowInvalid(text);
 
     std::string working;
-    if (const auto at = cut.find(decimal); at != std::string_view::npos) {
-        working.append(cut.substr(0, at));
+    if (const auto at = text.find(decimal); at != std::string_view::npos) {
+        working.reserve(text.size());
+        working.append(text.substr(0, at));
         working += '.';
-        working.append(cut.substr(at + decimal.size()));
+        working.append(text.substr(at + decimal.size()));
     } else {
-        working.assign(cut);
+        working.assign(text);
     }
 
     // Correctly rounded, in the "C" locale whatever the program's locale is.
@@ -90,9 +91,9 @@ Number ReadFieldNumber(std::string_view text, const Separators& separators)
     case engnum::DecimalStatus::ok:
         break;
     case engnum::DecimalStatus::tooLarge:
-        throw ConversionError(Quoted(cut) + " is too large to be read as a number");
+        throw ConversionError(Quoted(CutForQuote(text)) + " is too large to be read as a number");
     case engnum::DecimalStatus::invalid:
-        ThrowInvalid(cut);
+        ThrowInvalid(text);
     }
     return read.value;
 }

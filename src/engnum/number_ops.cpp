@@ -1,6 +1,7 @@
 #include "engnum/number_ops.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,11 +78,11 @@ std::optional<DecimalText> MatchDecimal(std::string_view s)
     return parts;
 }
 
-// The written exponent, saturated: beyond a million the value is zero or too large anyway, and
-// the count of digits (at most a few thousand) cannot bring it back into the range.
+// The written exponent, saturated: beyond 10^15 the value is zero or too large anyway, since no
+// text held in memory has enough digits to bring it back into the range.
 long long SaturatedExponent(const DecimalText& parts)
 {
-    constexpr long long kSaturation = 1'000'000;
+    constexpr long long kSaturation = 1'000'000'000'000'000;
     long long exponent = 0;
     for (const char c : parts.exponentDigits)
         exponent = std::min(exponent * 10 + (c - '0'), kSaturation);
@@ -118,15 +119,33 @@ DecimalRead ReadExactly(const DecimalText& parts)
 {
     cpp_int numerator = 0;
     long long digitCount = 0; // significant digits, from the first non-zero one
+    // Digits go in 19 at a time (10^19 fits 64 bits): a long paste costs 19 times fewer
+    // big-integer steps.
+    constexpr std::uint64_t kChunkScale[] = {1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u,
+                                             10000000u, 100000000u, 1000000000u, 10000000000u,
+                                             100000000000u, 1000000000000u, 10000000000000u,
+                                             100000000000000u, 1000000000000000u,
+                                             10000000000000000u, 100000000000000000u,
+                                             1000000000000000000u, 10000000000000000000u};
+    std::uint64_t chunk = 0;
+    int chunkDigits = 0;
+    const auto flush = [&] {
+        numerator *= kChunkScale[chunkDigits];
+        numerator += chunk;
+        chunk = 0;
+        chunkDigits = 0;
+    };
     for (const std::string_view digits : {parts.integerDigits, parts.fractionDigits}) {
         for (const char c : digits) {
             if (digitCount == 0 && c == '0')
                 continue;
-            numerator *= 10u;
-            numerator += static_cast<unsigned>(c - '0');
+            chunk = chunk * 10u + static_cast<unsigned>(c - '0');
             ++digitCount;
+            if (++chunkDigits == 19)
+                flush();
         }
     }
+    flush();
     if (numerator == 0)
         return {SignedZero(parts.negative), DecimalStatus::ok};
 
@@ -138,7 +157,8 @@ DecimalRead ReadExactly(const DecimalText& parts)
     if (leading < -(kMaxDecimalExponent + 20))
         return {SignedZero(parts.negative), DecimalStatus::ok};
 
-    // value = numerator / denominator exactly; the exponents are now within a few thousand.
+    // value = numerator / denominator exactly; the exponents are now within a few thousand of the
+    // count of digits.
     const long long exponent = leading - digitCount + 1;
     cpp_int denominator = 1;
     if (exponent >= 0)

@@ -76,12 +76,14 @@ enum class Field { None, Id, Str };
 
 class Reader {
 public:
+    explicit Reader(const PoKeys* wanted) : m_wanted(wanted) {}
     void line(std::string_view line);
     PoTables finish();
 
 private:
     void closeEntry();
 
+    const PoKeys* m_wanted; // all entries when null
     PoTables m_tables;
     // First translation given for each msgid, lent to later entries left untranslated.
     std::map<std::string, std::string, std::less<>> m_firstTranslation;
@@ -101,8 +103,10 @@ void Reader::closeEntry()
         m_firstTranslation.try_emplace(e.msgid, e.msgstr);
     }
     if (!e.identifier.empty() && !e.msgstr.empty()) {
-        m_tables.byIdentifier.try_emplace(e.identifier, e.msgstr);
-        m_tables.bySource.try_emplace(std::move(e.msgid), std::move(e.msgstr));
+        if (!m_wanted || m_wanted->identifiers.contains(e.identifier))
+            m_tables.byIdentifier.try_emplace(e.identifier, e.msgstr);
+        if (!m_wanted || m_wanted->sources.contains(e.msgid))
+            m_tables.bySource.try_emplace(std::move(e.msgid), std::move(e.msgstr));
     }
     m_entry.reset();
 }
@@ -171,12 +175,14 @@ std::string LowerAscii(std::string_view text)
     return out;
 }
 
-PoTables ReadPo(std::string_view content)
+namespace {
+
+PoTables Read(std::string_view content, const PoKeys* wanted)
 {
     if (content.starts_with("\xEF\xBB\xBF"))
         content.remove_prefix(3);
 
-    Reader reader;
+    Reader reader(wanted);
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
         std::string_view line = content.substr(0, end);
@@ -186,6 +192,18 @@ PoTables ReadPo(std::string_view content)
         reader.line(line);
     }
     return reader.finish();
+}
+
+} // namespace
+
+PoTables ReadPo(std::string_view content)
+{
+    return Read(content, nullptr);
+}
+
+PoTables ReadPo(std::string_view content, const PoKeys& wanted)
+{
+    return Read(content, &wanted);
 }
 
 } // namespace i18n

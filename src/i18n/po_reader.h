@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,18 @@ struct PoTables {
     std::map<std::string, std::string, std::less<>> bySource;
 };
 
+// The keys a program looks up: lower-case identifiers and built-in texts.
+struct PoKeys {
+    std::set<std::string, std::less<>> identifiers;
+    std::set<std::string, std::less<>> sources;
+};
+
 // Tolerant reader: never throws on bad content. Lines it does not understand are skipped, the
 // header's charset is ignored and every byte is kept as read (the files are UTF-8).
 PoTables ReadPo(std::string_view content);
+// The same, keeping only the entries whose key is wanted: a file of many entries costs no
+// memory beyond its reading.
+PoTables ReadPo(std::string_view content, const PoKeys& wanted);
 
 // Identifiers are ASCII; bytes of UTF-8 sequences pass through unchanged.
 std::string LowerAscii(std::string_view text);

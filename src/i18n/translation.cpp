@@ -1,8 +1,7 @@
 #include "i18n/translation.h"
 
 #include "i18n/po_reader.h"
-
-#include <QFile>
+#include "i18n/regular_file.h"
 
 #include <system_error>
 
@@ -21,24 +20,32 @@ std::filesystem::path PathFromUtf8(std::string_view name)
     return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
-[[noreturn]] void ThrowUnreadable(const std::filesystem::path& file, const QString& reason)
+[[noreturn]] void ThrowUnreadable(const std::filesystem::path& file, const std::string& reason)
 {
     std::string message = "Could not read the translation file \"" + DisplayName(file) + "\"";
-    if (!reason.isEmpty())
-        message += ": " + reason.toStdString();
+    if (!reason.empty())
+        message += ": " + reason;
     throw TranslationFileError(message);
 }
 
-// The whole file, or TranslationFileError. QFile opens for shared reading on every platform.
+// The whole file, or TranslationFileError: a FIFO, a device or a huge file in its place is
+// reported like an unreadable one instead of holding or exhausting the program.
 std::string ReadWholeFile(const std::filesystem::path& file)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        ThrowUnreadable(file, f.errorString());
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        ThrowUnreadable(file, f.errorString());
-    return bytes.toStdString();
+    FileContent content = ReadRegularFile(file, kMaxTranslationFileSize);
+    if (!content.failure.empty())
+        ThrowUnreadable(file, content.failure);
+    return std::move(content.bytes);
+}
+
+PoKeys KeysOf(const StringGroup& group)
+{
+    PoKeys keys;
+    for (const StringGroup::Entry& entry : group.entries()) {
+        keys.identifiers.insert(LowerAscii(entry.identifier));
+        keys.sources.insert(entry.defaultText);
+    }
+    return keys;
 }
 
 std::string FormatPattern(std::string_view pattern, std::string_view code)
@@ -59,7 +66,7 @@ bool Exists(const std::filesystem::path& file)
 
 void ApplyTranslationFile(StringGroup& group, const std::filesystem::path& file)
 {
-    const PoTables tables = ReadPo(ReadWholeFile(file));
+    const PoTables tables = ReadPo(ReadWholeFile(file), KeysOf(group));
 
     for (std::size_t i = 0; i < group.size(); ++i) {
         const StringGroup::Entry& entry = group.entries()[i];

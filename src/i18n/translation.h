@@ -39,7 +39,8 @@ public:
 
 // Reads one PO file and re-sets the current text of every string of the group (translation,
 // or the built-in text when the file has none). Throws TranslationFileError when the file
-// cannot be read; the group is then left untouched.
+// cannot be read, is no regular file (a FIFO, a device) or is larger than 4 MiB; the group is
+// then left untouched.
 void ApplyTranslationFile(StringGroup& group, const std::filesystem::path& file);
 
 // Applies pattern formatted with the language code, then with the language_country code, each

@@ -8,11 +8,13 @@
 #include "calculators/errors.h"
 #include "calculators/fixed_format.h"
 #include "calculators/led.h"
+#include "calculators/led_chain.h"
 #include "calculators/numeric_entry.h"
 #include "calculators/power.h"
 #include "calculators/rail.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
+#include "calculators/scale_speed.h"
 #include "engnum/number_ops.h"
 #include "engnum/prefix.h"
 #include "engnum/series.h"
@@ -221,8 +223,31 @@ void DumpText(Dump& dump, Draw& draw, int index)
     dump.Case(input + " rail " + std::to_string(railItem),
               [&] { return calc::RailHeightCaption(railItem, decimal); });
 
+    // The speed and chain cases draw from their own generator, so the cases above stay as they were.
+    Draw more(static_cast<std::uint64_t>(index));
+    static constexpr std::array<std::string_view, 5> kDistances{"100", "87.5", "0.3", "", "2500"};
+    const int speedItem = more.Between(-1, 15);
+    const std::string distance =
+        WithSeparator(std::string(kDistances[static_cast<std::size_t>(more.Below(5))]), separators);
+    dump.Case(input + " speed " + std::to_string(speedItem) + " \"" + distance + "\"", [&] {
+        return calc::RealSpeedText(speedItem, distance, text, separators) + " | "
+               + calc::TimeForDistanceText(speedItem, distance, text, separators);
+    });
+
     if (!readable)
         return;
+
+    const int chainColour = more.Between(-1, 9);
+    const int count = more.Between(2, 10);
+    const bool chainLow = more.Chance(50);
+    const bool chainE24 = more.Chance(70);
+    dump.Case(input + " chain " + std::to_string(count) + " x " + std::to_string(chainColour)
+                  + (chainLow ? " low" : " normal") + (chainE24 ? " e24" : ""),
+              [&] {
+                  const calc::LedChainTexts chain =
+                      calc::LedChain(chainColour, value, count, chainLow, chainE24, decimal);
+                  return chain.resistor + " | " + chain.current + " | " + chain.powerAdvice;
+              });
 
     const int colour = draw.Between(-1, 9);
     const bool low = draw.Chance(50);

@@ -2,7 +2,9 @@
 // hobbyist must see to pick and cut the right part.
 #include "main_form_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -91,7 +93,7 @@ void CalculatorTabsTest::led()
 
     MainFormFixture f;
     PickItem(f.combo("LedColorComboBox"), colour);
-    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), supply);
+    TypeInto(f.combo("LedVoltageComboBox"), supply);
     if (lowConsumption)
         ClickButton(f.control<QCheckBox>("LedLPCheckBox"));
     if (!e24)
@@ -122,22 +124,22 @@ void CalculatorTabsTest::ledNoResistor()
     MainFormFixture f;
     if (!e24)
         ClickButton(f.control<QCheckBox>("LedNormCheckBox"));
-    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), supply);
+    TypeInto(f.combo("LedVoltageComboBox"), supply);
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("---"));
     QCOMPARE(f.labelText("LedCurrentUnitLabel"), QString());
     QVERIFY(f.reporter.messages.isEmpty());
     // Going on typing to a real supply brings the results back.
-    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), QStringLiteral("12"));
+    TypeInto(f.combo("LedVoltageComboBox"), QStringLiteral("12"));
     QCOMPARE(f.labelText("LedResistorUnitLabel"), e24 ? QStringLiteral("560.0 Ω") : QStringLiteral("515.0 Ω"));
 }
 
 void CalculatorTabsTest::ledBadSupplyKeepsLabels()
 {
     MainFormFixture f;
-    QLineEdit* supply = f.combo("LedVoltageComboBox")->lineEdit();
+    QComboBox* supply = f.combo("LedVoltageComboBox");
     TypeInto(supply, QStringLiteral("5"));
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("180.0 Ω"));
-    QTest::keyClicks(supply, QStringLiteral(".."));
+    TypeKeys(supply, QStringLiteral(".."));
     QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"5..\" is an invalid float"));
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("180.0 Ω"));
     QCOMPARE(f.labelText("LedCurrentUnitLabel"), QStringLiteral("18.3 mA"));
@@ -273,7 +275,7 @@ void CalculatorTabsTest::badRegulatorTexts()
     QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("130.0 Ω"));
 
     // A bad current text: the voltage section is freshly computed, the current one kept.
-    QTest::keyClicks(f.edit("CurrentRegulEdit"), QStringLiteral(".."));
+    TypeKeys(f.form.get(), QStringLiteral(".."));
     QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"10..\" is an invalid float"));
     ClickButton(f.control<QCheckBox>("VoltageRegulNormCheckBox"));
     QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("720.00 Ω"));
@@ -281,20 +283,29 @@ void CalculatorTabsTest::badRegulatorTexts()
     QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("130.0 Ω"));
     QCOMPARE(f.labelText("CurrentRegulUnitLabel2"), QStringLiteral("9.7 mA"));
 
-    // A bad voltage text: all four labels stay.
+    // A bad voltage text: the voltage labels stay, the current section is computed without a
+    // word about the voltage.
     TypeInto(f.edit("CurrentRegulEdit"), QStringLiteral("100"));
-    QTest::keyClicks(f.edit("VoltageRegulEdit"), QStringLiteral(".."));
+    ClickInto(f.edit("VoltageRegulEdit"));
+    PressKey(f.form.get(), Qt::Key_End);
+    TypeKeys(f.form.get(), QStringLiteral(".."));
     QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"5..\" is an invalid float"));
+    const qsizetype told = f.reporter.messages.size();
     ClickButton(f.control<QCheckBox>("CurrentRegulNormCheckBox"));
     QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("720.00 Ω"));
-    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("13.0 Ω"));
+    QCOMPARE(f.labelText("CurrentRegulResistorUnitLabel"), QStringLiteral("12.5 Ω"));
+    QCOMPARE(f.reporter.messages.size(), told);
 }
 
 void CalculatorTabsTest::hugeExponentIsReported()
 {
     MainFormFixture f;
     // Only a paste can bring an exponent; the result has no finite value.
-    f.combo("LedVoltageComboBox")->lineEdit()->setText(QStringLiteral("1e4931"));
+    QApplication::clipboard()->setText(QStringLiteral("1e4931"));
+    ClickInto(f.combo("LedVoltageComboBox"));
+    PressKey(f.form.get(), Qt::Key_A, Qt::ControlModifier);
+    PressKey(f.form.get(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.combo("LedVoltageComboBox")->currentText(), QStringLiteral("1e4931"));
     QCOMPARE(f.reporter.messages.size(), 1);
     QVERIFY(!f.reporter.messages.last().contains(QLatin1String("invalid float")));
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("560.0 Ω"));

@@ -30,6 +30,15 @@ void ErrorBoxTest::text_data()
     QTest::newRow("full stop added") << "\"1..2\" is an invalid float"
                                      << "\"1..2\" is an invalid float." + choices;
     QTest::newRow("full stop kept") << "Could not read \"a.po\"." << "Could not read \"a.po\"." + choices;
+    // Every character stays; control characters show as their symbols, a NUL cuts nothing.
+    const QString controls = QStringLiteral("\"1") + QChar(0) + QStringLiteral("2\t3\r\n\x1b\x1f\x7f\" is an invalid float");
+    QTest::newRow("control characters") << controls
+                                        << QStringLiteral("\"1\u24002\u24093\u240d\u240a\u241b\u241f\u2421\" is an "
+                                                          "invalid float.") + choices;
+    QTest::newRow("control at the end") << QStringLiteral("\"5\n") << QStringLiteral("\"5\u240a.") + choices;
+    QTest::newRow("other characters unchanged")
+        << QStringLiteral("\"\u00e9\u0080\u20ac<b>\" is an invalid float")
+        << QStringLiteral("\"\u00e9\u0080\u20ac<b>\" is an invalid float.") + choices;
 }
 
 void ErrorBoxTest::text()
@@ -44,6 +53,7 @@ void ErrorBoxTest::okGoesOn()
     QMessageBox* seen = nullptr;
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat textFormat = Qt::AutoText;
     QMessageBox::StandardButtons buttons;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY((seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
@@ -51,15 +61,18 @@ void ErrorBoxTest::okGoesOn()
         text = seen->text();
         icon = seen->icon();
         buttons = seen->standardButtons();
+        textFormat = seen->textFormat();
         seen->button(QMessageBox::Ok)->click();
     });
     MessageBoxReporter reporter;
-    reporter.report(QStringLiteral("\"1..2\" is an invalid float"));
+    reporter.report(QStringLiteral("\"<b>1..2</b>\" is an invalid float"));
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("Corvane.vx"));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
-    QVERIFY(text.startsWith(QStringLiteral("\"1..2\" is an invalid float.\n\nPress OK")));
+    QVERIFY(text.startsWith(QStringLiteral("\"<b>1..2</b>\" is an invalid float.\n\nPress OK")));
+    // A pasted tag is shown as typed, not taken for markup.
+    QCOMPARE(textFormat, Qt::PlainText);
 }
 
 void ErrorBoxTest::cancelEndsTheProgram()

@@ -5,9 +5,14 @@
 #include "i18n/declarations.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -31,7 +36,10 @@ struct MainFormFixture {
     {
         form = std::make_unique<TMainForm>(declarations, reporter, [this] { return current; });
         form->show();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
+        // Input reaches the window's focus widget once the window is active, as on a desktop.
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the main window did not become active");
     }
 
     template <typename T>
@@ -52,43 +60,105 @@ struct MainFormFixture {
     std::unique_ptr<TMainForm> form;
 };
 
-// Brings up the tab that holds a control, as a user clicks its tab before using it.
+// Input goes where Qt delivers a user's input: mouse events to the window at the point under
+// the pointer, keys to the window, which hands them to its focus widget (or to an open popup).
+
+// Clicks `widget` at `point` (its own coordinates) through its window.
+inline void ClickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget* window = widget->window();
+    // A desktop activates a window that is clicked (after a dialog closed, say); offscreen we
+    // ask for it.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("%s did not become active", qPrintable(window->objectName()));
+    }
+    QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier, widget->mapTo(window, point));
+}
+
+inline void PressKey(QWidget* inWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(inWindow->window()->windowHandle(), key, modifiers);
+}
+
+// Types plain ASCII text key by key.
+inline void TypeKeys(QWidget* inWindow, const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() > 0x7f)
+            qFatal("TypeKeys types ASCII only");
+        QTest::keyClick(inWindow->window()->windowHandle(), static_cast<char>(character.unicode()));
+    }
+}
+
+// Brings up the tab that holds a control by clicking its tab, as a user does before using it.
 inline void ShowTabOf(QWidget* control)
 {
     for (QWidget* w = control; w; w = w->parentWidget()) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
             for (int page = 0; page < tabs->count(); ++page) {
-                if (tabs->widget(page)->isAncestorOf(control))
-                    tabs->setCurrentIndex(page);
+                if (tabs->widget(page)->isAncestorOf(control) && tabs->currentIndex() != page)
+                    ClickAt(tabs->tabBar(), tabs->tabBar()->tabRect(page).center());
             }
+            if (!control->isVisible())
+                qFatal("clicking its tab did not show %s", qPrintable(control->objectName()));
             return;
         }
     }
 }
 
-// Empties a field as a user does (select all, backspace), then types the text key by key.
-inline void TypeInto(QWidget* field, const QString& text)
+// Clicks into a field where its text is: a line edit, or the edit part of an editable list.
+inline void ClickInto(QWidget* field)
 {
     ShowTabOf(field);
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
+    auto* list = qobject_cast<QComboBox*>(field);
+    QWidget* target = list && list->lineEdit() ? list->lineEdit() : field;
+    ClickAt(target, target->rect().center());
+}
+
+// Empties a field as a user does (click into it, select all, backspace), then types the text
+// key by key.
+inline void TypeInto(QWidget* field, const QString& text)
+{
+    ClickInto(field);
+    if (QApplication::focusWidget() != field)
+        qFatal("a click did not put the focus in %s", qPrintable(field->objectName()));
+    PressKey(field, Qt::Key_A, Qt::ControlModifier);
+    PressKey(field, Qt::Key_Backspace);
+    TypeKeys(field, text);
+}
+
+// The text a field shows: a line edit's, or an editable list's.
+inline QString FieldText(QWidget* field)
+{
+    if (auto* list = qobject_cast<QComboBox*>(field))
+        return list->currentText();
+    return static_cast<QLineEdit*>(field)->text();
 }
 
 // Clicks a check box or radio button on its indicator, where a click always lands.
 inline void ClickButton(QAbstractButton* button)
 {
     ShowTabOf(button);
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+    ClickAt(button, QPoint(8, button->height() / 2));
 }
 
-// Picks an item of a closed drop-down list with the keyboard, as a user can: Home, then Down.
+// Picks an item of a drop-down list as a user can: a click opens it, Home goes to the first
+// item, Down to the wanted one, Enter picks it.
 inline void PickItem(QComboBox* list, int index)
 {
     ShowTabOf(list);
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Home);
+    // The arrow opens the list; on an editable list a click elsewhere lands in its text.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    ClickAt(list, list->isEditable() ? arrow.center() : list->rect().center());
+    if (!QTest::qWaitFor([list] { return list->view()->isVisible(); }))
+        qFatal("a click did not open %s", qPrintable(list->objectName()));
+    PressKey(list, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
+        PressKey(list, Qt::Key_Down);
+    PressKey(list, Qt::Key_Return);
 }

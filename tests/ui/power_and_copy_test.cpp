@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
-#include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -44,19 +42,19 @@ void PowerAndCopyTest::ledAdvice()
     QCOMPARE(resistor->toolTip(), startAdvice);
     QCOMPARE(resistor->accessibleDescription(), startAdvice);
 
-    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), QStringLiteral("20"));
+    TypeInto(f.combo("LedVoltageComboBox"), QStringLiteral("20"));
     QCOMPARE(resistor->text(), QStringLiteral("1,0 kΩ"));
     QCOMPARE(resistor->toolTip(), kLead + QStringLiteral("334,9 mW. Une résistance de 1 W suffit."));
 
     // No advice while no resistor is shown.
-    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), QStringLiteral("1"));
+    TypeInto(f.combo("LedVoltageComboBox"), QStringLiteral("1"));
     QCOMPARE(resistor->text(), QStringLiteral("---"));
     QVERIFY(resistor->toolTip().isEmpty());
     QVERIFY(resistor->accessibleDescription().isEmpty());
     QVERIFY(f.control<QLabel>("LedCurrentUnitLabel")->toolTip().isEmpty());
 
     // A huge supply: no linear solution is sensible.
-    TypeInto(f.combo("LedVoltageComboBox")->lineEdit(), QStringLiteral("1000"));
+    TypeInto(f.combo("LedVoltageComboBox"), QStringLiteral("1000"));
     QVERIFY(resistor->toolTip().endsWith(QStringLiteral("un montage linéaire n'est pas raisonnable.")));
 }
 
@@ -94,9 +92,10 @@ void PowerAndCopyTest::resultLabelsSelectableWithoutTabStop()
     // Select a result with the mouse and copy it with the keyboard.
     QLabel* height = f.control<QLabel>("HighUnitLabel");
     ShowTabOf(height);
-    QTest::mouseDClick(height, Qt::LeftButton, Qt::NoModifier, QPoint(height->width() - 30, height->height() / 2));
+    QTest::mouseDClick(f.form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       height->mapTo(f.form.get(), QPoint(height->width() - 30, height->height() / 2)));
     QVERIFY(height->hasSelectedText());
-    QTest::keyClick(height, Qt::Key_C, Qt::ControlModifier);
+    PressKey(f.form.get(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(!QApplication::clipboard()->text().isEmpty());
     QVERIFY(height->text().contains(QApplication::clipboard()->text()));
 }
@@ -120,10 +119,7 @@ void PowerAndCopyTest::disabledOutputFieldCopies()
         menu->close();
     });
     // A right click on the disabled field reaches the frame around it.
-    const QPoint inField = output->geometry().center();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, inField,
-                              f.control<QGroupBox>("GroupBox")->mapToGlobal(inField));
-    QApplication::sendEvent(f.control<QGroupBox>("GroupBox"), &request);
+    ClickAt(output, output->rect().center(), Qt::RightButton);
 
     QCOMPARE(offered, QStringList{QStringLiteral("Copier")});
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("11494.3"));

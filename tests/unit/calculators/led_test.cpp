@@ -50,8 +50,8 @@ TEST(LedChange, WorkedExamples)
         {Orange, "3", false, true, "51.0 Ω", "19.6 mA"},
         {Yellow, "2.2", false, true, "5.1 Ω", "19.6 mA"},
         {Violet, "2.9", true, true, "51.0 Ω", "2.0 mA"},
-        // Only the first 32 bytes of the supply text are read: 30 zeros and "12".
-        {Red, "00000000000000000000000000000012345", false, true, "560.0 Ω", "18.4 mA"},
+        // The supply text is read whole, however long: 33 zeros and "12".
+        {Red, "00000000000000000000000000000000012", false, true, "560.0 Ω", "18.4 mA"},
         // A colour index outside the list is the red LED.
         {-1, "12", false, true, "560.0 Ω", "18.4 mA"},
         {9, "12", false, false, "515.0 Ω", "20.0 mA"},

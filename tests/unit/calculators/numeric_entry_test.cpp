@@ -104,38 +104,43 @@ TEST(ReadFieldNumber, MessageQuotesTheTextBeforeTrimmingAndReplacement)
     EXPECT_EQ(MessageOf("1,5,2", kFrenchSpace), "\"1,5,2\" is an invalid float");
 }
 
-TEST(ReadFieldNumber, ReadsOnlyTheFirst32Bytes)
+TEST(ReadFieldNumber, ReadsTheWholeTextWhateverItsLength)
 {
-    const std::string fortyDigits = "1234567890123456789012345678901234567890";
-    // 12345678901234567890123456789012 rounded to 64 bits
-    EXPECT_EQ(ReadFieldNumber(fortyDigits, kDot), Exact(0x9bd30a3c645943dd, 40));
+    // 1234567890123456789012345678901234567890 and 10^39, rounded to 64 bits.
+    EXPECT_EQ(ReadFieldNumber("1234567890123456789012345678901234567890", kDot), Exact(0x7419240eb81b7e77, 67));
+    EXPECT_EQ(ReadFieldNumber("1" + std::string(39, '0'), kDot), Exact(0xbc143fa4e250eb31, 66));
+    // The exponent lies past the 32nd byte.
+    EXPECT_EQ(ReadFieldNumber("1.000000000000000000000000000000e5", kDot), 100000.0);
+    EXPECT_EQ(ReadFieldNumber(std::string(40, '0') + "2,5", kFrenchSpace), 2.5);
+    EXPECT_EQ(ReadFieldNumber("0." + std::string(5000, '0') + "1e5001", kDot), 1.0);
+    // 5000 digits lie far above the extended range; the message still quotes 32 of them.
+    EXPECT_EQ(MessageOf(std::string(5000, '9'), kDot),
+              "\"" + std::string(32, '9') + "\" is too large to be read as a number");
 
-    // Valid in full, but its first 32 bytes end on a bare exponent mark.
-    const std::string cutInExponent = "1234567890123456789012345678901e5";
-    EXPECT_EQ(MessageOf(cutInExponent, kDot), InvalidMessage(cutInExponent.substr(0, 32)));
-
-    // What follows the 32nd byte is never looked at.
-    EXPECT_EQ(ReadFieldNumber(std::string(32, '9') + "abc", kDot), Exact(0x4ee2d6d415b85acf, 44));
-    EXPECT_EQ(ReadFieldNumber("000000000000000000000000000002.5x", kDot), 2.5);
+    // Whatever follows the 32nd byte counts, and the message quotes the first 32 bytes only.
+    const std::string badTail[] = {std::string(32, '9') + "abc", std::string(32, '9') + ".5.5",
+                                   std::string(40, '1') + "e", std::string(40, '1') + ",000"};
+    for (const std::string& text : badTail) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(MessageOf(text, kDot), InvalidMessage(text.substr(0, 32)));
+    }
+    EXPECT_EQ(MessageOf(std::string(40, '1') + ".5", kFrenchSpace), InvalidMessage(std::string(32, '1')));
 }
 
-TEST(ReadFieldNumber, CutNeverSplitsAMultiByteCharacter)
+TEST(ReadFieldNumber, QuoteNeverSplitsAMultiByteCharacter)
 {
-    const std::string digits31(31, '1');
-    const Number ones31 = Exact(0xe063191caf8f3b3, 40); // 31 ones
     // "é" takes bytes 31 and 32, "€" bytes 30 to 32, "😀" bytes 29 to 32: each is left out whole.
-    EXPECT_EQ(ReadFieldNumber(digits31 + "\u00e9", kDot), ones31);
-    EXPECT_EQ(ReadFieldNumber(std::string(30, '1') + "\u20ac", kDot), Exact(0xb3827a7d593f628d, 33));
-    EXPECT_EQ(ReadFieldNumber(std::string(29, '1') + "\U0001F600", kDot), Exact(0x47cdca988a195a9f, 31));
-    // A character that ends exactly at byte 32 stays in the cut.
+    EXPECT_EQ(MessageOf(std::string(31, '1') + "\u00e9", kDot), InvalidMessage(std::string(31, '1')));
+    EXPECT_EQ(MessageOf(std::string(30, '1') + "\u20ac", kDot), InvalidMessage(std::string(30, '1')));
+    EXPECT_EQ(MessageOf(std::string(29, '1') + "\U0001F600", kDot), InvalidMessage(std::string(29, '1')));
+    EXPECT_EQ(MessageOf(std::string(31, 'a') + "\u00e9", kDot), InvalidMessage(std::string(31, 'a')));
+    // A character that ends exactly at byte 32 stays in the quote.
     EXPECT_EQ(MessageOf(std::string(30, '1') + "\u00e9" + "1", kDot),
               InvalidMessage(std::string(30, '1') + "\u00e9"));
-    // A decimal separator of two bytes cut in half is dropped, not half-matched.
+    // A decimal separator of two bytes across byte 32 is read whole.
     const Separators arabic{U'\u066b', U'\u066c'};
-    EXPECT_EQ(ReadFieldNumber(digits31 + "\u066b5", arabic), ones31);
-    EXPECT_EQ(ReadFieldNumber(std::string(30, '0') + "2\u066b5", arabic), 2.0);
-    // The message quotes the cut text, which stays valid UTF-8.
-    EXPECT_EQ(MessageOf(std::string(31, 'a') + "\u00e9", kDot), InvalidMessage(std::string(31, 'a')));
+    EXPECT_EQ(ReadFieldNumber(std::string(30, '0') + "2\u066b5", arabic), 2.5);
+    EXPECT_EQ(MessageOf(std::string(30, '0') + "2\u066b5\u066b", arabic), InvalidMessage(std::string(30, '0') + "2"));
 }
 
 TEST(ReadFieldNumber, SeparatorsChangedAtRunTime)

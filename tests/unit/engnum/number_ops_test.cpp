@@ -113,6 +113,21 @@ TEST(ReadDecimal, RandomTextsReadLikeTheCLibrary)
     }
 }
 
+TEST(ReadDecimal, LongTextsReadLikeTheCLibrary)
+{
+    // A field may hold a paste of thousands of digits; every digit counts.
+    SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED();
+    std::mt19937_64 random(32767);
+    std::uniform_int_distribution<int> digitCount(41, 6000);
+    std::uniform_int_distribution<int> exponent(-9000, 4000);
+    for (int i = 0; i < 300; ++i) {
+        const std::string digits = RandomDigits(random, digitCount(random));
+        const auto point = std::uniform_int_distribution<std::size_t>(0, digits.size())(random);
+        ASSERT_TRUE(ReadsLikeTheLibrary(digits.substr(0, point) + "." + digits.substr(point) + "e" +
+                                        std::to_string(exponent(random))));
+    }
+}
+
 #if defined(__SIZEOF_INT128__)
 TEST(ReadDecimal, HalfwayCasesGoToEven)
 {
@@ -131,6 +146,11 @@ TEST(ReadDecimal, HalfwayCasesGoToEven)
             value /= 10;
         }
         ASSERT_TRUE(ReadsLikeTheLibrary(text));
+        // A last digit thousands of places behind the point decides a halfway case.
+        if (i % 100 == 0) {
+            ASSERT_TRUE(ReadsLikeTheLibrary(text + "." + std::string(3000, '0')));
+            ASSERT_TRUE(ReadsLikeTheLibrary(text + "." + std::string(3000, '0') + "1"));
+        }
         // The same digits moved behind the point: no longer halfway, but close to it.
         ASSERT_TRUE(ReadsLikeTheLibrary("0." + text + "e-" + std::to_string(shift(random))));
     }

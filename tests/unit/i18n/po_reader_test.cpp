@@ -147,6 +147,27 @@ TEST(PoReader, KeepsOnlyReferencedTranslatedEntriesInBothTables)
     EXPECT_EQ(tables.bySource, (std::map<std::string, std::string, std::less<>>{{"Quitter", "Quit"}}));
 }
 
+TEST(PoReader, KeepsOnlyWantedKeys)
+{
+    // Many entries the program never looks up, and one wanted by identifier, one by its text; an
+    // untranslated wanted entry still borrows the first translation of its msgid.
+    std::string content = kHeader;
+    for (int i = 0; i < 1000; ++i)
+        content += "#: other.s" + std::to_string(i) + "\nmsgid \"t" + std::to_string(i) + "\"\nmsgstr \"x\"\n";
+    content += "#: declarations.quitstring\nmsgid \"t7\"\nmsgstr \"\"\n"
+               "#: other.about\nmsgid \"About\"\nmsgstr \"Infos\"\n";
+    const PoKeys wanted{{"declarations.quitstring", "declarations.scalestring"}, {"About", "Quitter"}};
+    const PoTables tables = ReadPo(content, wanted);
+    EXPECT_EQ(tables.byIdentifier, (std::map<std::string, std::string, std::less<>>{{"declarations.quitstring", "x"}}));
+    EXPECT_EQ(tables.bySource, (std::map<std::string, std::string, std::less<>>{{"About", "Infos"}}));
+
+    // What is kept is what the unfiltered reading gives for those keys.
+    const PoTables all = ReadPo(content);
+    EXPECT_EQ(all.byIdentifier.at("declarations.quitstring"), "x");
+    EXPECT_EQ(all.bySource.at("About"), "Infos");
+    EXPECT_TRUE(all.byIdentifier.contains("other.s999"));
+}
+
 TEST(PoReader, RandomBytesNeverThrow)
 {
     std::mt19937 random(20261215);

@@ -1,14 +1,20 @@
 #include "i18n/declarations.h"
+#include "i18n/regular_file.h"
 #include "i18n/translation.h"
 
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -150,6 +156,69 @@ TEST_F(TranslateStringGroupTest, UnreadableFileIsReportedAndChangesNothing)
     EXPECT_THROW(TranslateStringGroup(group, pattern(), "", "fr"), TranslationFileError);
     expectBuiltInExcept({{Decl::scalestring, "set before"}});
 #endif
+}
+
+#if !defined(_WIN32)
+// Something that is no regular file where the French file should be: reported like an unreadable
+// file at once, naming the file and the reason; start-up goes on with the texts it had.
+TEST_F(TranslateStringGroupTest, FifoOrDeviceInPlaceOfFileIsReportedAtOnce)
+{
+    const std::filesystem::path fifo = dir.path() / "Languages/Corvane_vx.fr.po";
+    std::filesystem::create_directories(fifo.parent_path());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path zero = dir.path() / "Languages/Corvane_vx.de.po";
+    std::filesystem::create_symlink("/dev/zero", zero);
+
+    for (const auto& [code, file] : {std::pair{"fr", fifo}, std::pair{"de", zero}}) {
+        SCOPED_TRACE(code);
+        std::promise<std::string> outcome;
+        std::thread reader([&, code = code] {
+            try {
+                TranslateStringGroup(group, pattern(), "", code);
+                outcome.set_value("no error");
+            } catch (const TranslationFileError& e) {
+                outcome.set_value(e.what());
+            }
+        });
+        std::future<std::string> message = outcome.get_future();
+        if (message.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "reading " << file << " does not end";
+            // A writer lets a blocked open of the FIFO go on, so that the thread ends.
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            reader.join();
+            continue;
+        }
+        reader.join();
+        EXPECT_EQ(message.get(), "Could not read the translation file \"" + file.generic_string() +
+                                     "\": not a regular file");
+    }
+    expectBuiltInExcept({});
+}
+#endif
+
+TEST_F(TranslateStringGroupTest, FileSizeIsLimited)
+{
+    // A valid file padded with comments to exactly the limit is read; one byte more is not.
+    std::string content = kFrench;
+    content += std::string(kMaxTranslationFileSize - content.size() - 1, '#') + "\n";
+    ASSERT_EQ(content.size(), kMaxTranslationFileSize);
+    writeLanguage("fr", content);
+    EXPECT_EQ(TranslateStringGroup(group, pattern(), "", "fr"), 1);
+    expectBuiltInExcept({{Decl::quitstring, "Sortir"}, {Decl::aboutstring, "Infos..."}});
+
+    writeLanguage("fr", content + "\n");
+    group = MakeDeclarations();
+    try {
+        TranslateStringGroup(group, pattern(), "", "fr");
+        ADD_FAILURE() << "no error for a file over the limit";
+    } catch (const TranslationFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Could not read the translation file \"" +
+                                             (dir.path() / "Languages/Corvane_vx.fr.po").generic_string() +
+                                             "\": larger than 4194304 bytes");
+    }
+    expectBuiltInExcept({});
 }
 
 TEST(ApplyTranslationFile, ErrorNamesTheFileAsGiven)

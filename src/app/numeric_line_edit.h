@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+// A line edit whose typed characters pass a key handler before they are inserted. The rule
+// lives in the field itself, so it holds however a key reaches it: straight from the window,
+// forwarded by an editable combo box, or committed by an input method.
+class NumericLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // Returns false to discard the character; may replace it.
+    using KeyHandler = std::function<bool(QObject* sender, char32_t& key)>;
+
+    explicit NumericLineEdit(QWidget* parent = nullptr);
+
+    void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // The typed text as the handler lets it through.
+    QString filtered(const QString& typed);
+
+    KeyHandler m_keyHandler;
+};

@@ -1,0 +1,29 @@
+#include "calculators/led_chain.h"
+
+#include "calculators/led.h"
+#include "calculators/power.h"
+#include "engnum/number_ops.h"
+
+namespace calc {
+
+Number LedChainForwardVoltage(int colorIndex, int count)
+{
+    // n x 1.7 in binary can land a unit away from the reading of "5.1"; in tenths of a volt the
+    // product is an exact integer and one division rounds it like the reading does.
+    const Number tenths = engnum::Trunc(LedForwardVoltage(colorIndex) * 10 + Number{1} / 2);
+    return (Number(count) * tenths) / 10;
+}
+
+LedChainTexts LedChain(int colorIndex, Number supplyVoltage, int count, bool lowConsumption,
+                       bool roundToE24, std::string_view decimalSeparator)
+{
+    const LedResult result = ComputeLedResistor(
+        supplyVoltage - LedChainForwardVoltage(colorIndex, count), lowConsumption, roundToE24);
+    LedCaptions captions = FormatLed(result, decimalSeparator);
+    std::string advice;
+    if (result.resistor)
+        advice = PowerAdviceText(LedResistorDissipation(result), decimalSeparator);
+    return {std::move(captions.resistor), std::move(captions.current), std::move(advice)};
+}
+
+} // namespace calc

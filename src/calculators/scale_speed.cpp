@@ -1,0 +1,58 @@
+#include "calculators/scale_speed.h"
+
+#include "calculators/caption.h"
+#include "calculators/errors.h"
+#include "calculators/fixed_format.h"
+#include "calculators/numeric_entry.h"
+#include "calculators/scale.h"
+#include "engnum/number_ops.h"
+
+namespace calc {
+
+namespace {
+
+// 1 cm/s is 0.036 km/h; the two integers keep the constant exact.
+const Number kKmhPerCmsNumerator = 36;
+const Number kKmhPerCmsDenominator = 1000;
+
+// Speed (km/h) times time (s) over the distance: the real distance in centimetres times 0.036.
+// Both results divide it by the other quantity, so they come out of the same steps.
+Number SpeedTimesTime(int scaleIndex, Number distance)
+{
+    const Number realCentimetres = distance / ScaleFactor(scaleIndex);
+    return realCentimetres * kKmhPerCmsNumerator;
+}
+
+std::string Shown(Number value, std::string_view unit, const Separators& separators)
+{
+    if (!engnum::IsFinite(value))
+        throw ResultRangeError("The speed or time is too large to be shown");
+    return FormatFixed(value, 1, ToUtf8(separators.decimal)) + std::string(unit);
+}
+
+std::string QuotientText(int scaleIndex, std::string_view distanceText, std::string_view divisorText,
+                         std::string_view unit, const Separators& separators)
+{
+    const Number distance = ReadFieldNumber(distanceText, separators);
+    const Number divisor = ReadFieldNumber(divisorText, separators);
+    if (!(distance > 0) || !(divisor > 0))
+        return std::string(kNoResult);
+    return Shown(SpeedTimesTime(scaleIndex, distance) / (divisor * kKmhPerCmsDenominator), unit,
+                 separators);
+}
+
+} // namespace
+
+std::string RealSpeedText(int scaleIndex, std::string_view distanceText, std::string_view timeText,
+                          const Separators& separators)
+{
+    return QuotientText(scaleIndex, distanceText, timeText, " km/h", separators);
+}
+
+std::string TimeForDistanceText(int scaleIndex, std::string_view distanceText,
+                                std::string_view wantedSpeedText, const Separators& separators)
+{
+    return QuotientText(scaleIndex, distanceText, wantedSpeedText, " s", separators);
+}
+
+} // namespace calc

@@ -1,0 +1,198 @@
+#!/usr/bin/python3
+"""The Vitesse frame (Échelle tab) and the Chaîne de LED frame (LEDs tab) of the built program,
+used as a user does: real X clicks and keys (xdotool) on a real display, once with a locale that
+writes "." and once with the French ",". Controls are found, and results read, through the
+accessibility tree (AT-SPI) by the names a screen reader announces.
+
+Must run inside its own D-Bus session (dbus-run-session), so that the program and this test share
+an accessibility bus. Usage: frames_program_test.py PROGRAM; exit 77 when a tool is missing."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SKIP = 77
+
+if __name__ == "__main__" and (shutil.which("xdotool") is None or not os.environ.get("DISPLAY")):
+    print("SKIP: needs an X display and xdotool (the test command runs ctest under xvfb-run)")
+    sys.exit(SKIP)
+
+try:
+    import pyatspi
+except ImportError:
+    print("SKIP: needs python3-pyatspi")
+    sys.exit(SKIP)
+
+PROGRAM = None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def labelled_by(node):
+    return [relation.getTarget(i).name
+            for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
+class Program:
+    """One running copy, its accessible tree, and the user's hands."""
+
+    def __init__(self, locale):
+        environment = dict(os.environ, LC_ALL=locale, LANG=locale, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.runtime = tempfile.TemporaryDirectory()
+        os.chmod(self.runtime.name, 0o700)
+        environment["XDG_RUNTIME_DIR"] = self.runtime.name
+        self.process = subprocess.Popen([PROGRAM], env=environment, cwd=self.runtime.name)
+        self.root = None
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline and self.root is None:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == "Corvane.vx" and app.childCount:
+                    self.root = app
+            time.sleep(0.1)
+        if self.root is None:
+            self.close()
+            raise AssertionError("the program's window did not appear in the accessibility tree")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+        self.runtime.cleanup()
+
+    def find(self, role, name, within=None):
+        """The control on screen (the other tabs' are not) with that role and name."""
+        for node in walk(within or self.root):
+            if (node.getRoleName() == role and node.name == name
+                    and node.getState().contains(pyatspi.STATE_SHOWING)):
+                return node
+        raise AssertionError(f"no {role} named {name!r} on screen")
+
+    def result(self, caption, within=None, outside=None):
+        """The result label that the caption labels (its own name is the value shown)."""
+        for node in walk(within or self.root):
+            if node.getRoleName() == "label" and caption in labelled_by(node):
+                if outside is None or not any(n == node for n in walk(outside)):
+                    return node
+        raise AssertionError(f"no result labelled {caption!r}")
+
+    def click(self, node):
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                        str(box.y + box.height // 2), "click", "1"], check=True)
+        time.sleep(0.2)
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+        time.sleep(0.2)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+        time.sleep(0.2)
+
+    def replace(self, field, text):
+        """Click into a field, select all, type."""
+        self.click(field)
+        self.keys("ctrl+a", "BackSpace")
+        self.type(text)
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+class FramesTest(unittest.TestCase):
+
+    def wait_for(self, read, expected):
+        deadline = time.monotonic() + 5
+        value = read()
+        while value != expected and time.monotonic() < deadline:
+            time.sleep(0.1)
+            value = read()
+        self.assertEqual(value, expected)
+
+    def run_frames(self, locale, d):
+        program = Program(locale)
+        self.addCleanup(program.close)
+
+        # Échelle tab, HO: 100 cm in 10 s stands for 31.32 km/h; at 80 km/h it takes 3.915 s.
+        program.click(program.find("page tab", "Échelle"))
+        distance = program.find("text", "Distance")
+        time_field = program.find("text", "Temps")
+        wanted = program.find("text", "Vitesse voulue")
+        real_speed = lambda: program.result("Vitesse réelle").name
+        time_for_distance = lambda: program.result("Temps pour la distance").name
+        self.assertEqual(text_of(distance), "100")
+        self.assertEqual(real_speed(), "---")
+
+        program.replace(time_field, "10.0x")
+        self.wait_for(lambda: text_of(time_field), f"10{d}0")
+        self.wait_for(real_speed, f"31{d}3 km/h")
+        self.assertEqual(time_for_distance(), "---")
+        program.replace(wanted, "8x0")
+        self.wait_for(lambda: text_of(wanted), "80")
+        self.wait_for(time_for_distance, f"3{d}9 s")
+
+        # Back from the distance to the scale list, two steps down to N (1/160).
+        program.click(distance)
+        program.keys("shift+Tab", "Down", "Down")
+        self.wait_for(real_speed, f"57{d}6 km/h")
+        self.wait_for(time_for_distance, f"7{d}2 s")
+        program.replace(distance, "50")
+        self.wait_for(real_speed, f"28{d}8 km/h")
+        self.wait_for(time_for_distance, f"3{d}6 s")
+
+        # LEDs tab: two red LEDs on 12 V take 3.4 V; 8.6 V over 430 Ω.
+        program.click(program.find("page tab", "LEDs"))
+        chain = program.find("panel", "Chaîne de LED")
+        chain_resistor = lambda: program.result("Résistance conseillée", chain).name
+        chain_current = lambda: program.result("Courant", chain).name
+        self.wait_for(chain_resistor, f"430{d}0 Ω")
+        self.assertEqual(chain_current(), f"20{d}0 mA")
+        self.assertEqual(program.result("Résistance conseillée", chain).description,
+                         f"Puissance dissipée\u00a0: 172{d}0 mW. Une résistance de 1/2 W suffit.")
+
+        count = program.find("spin button", "Nombre en série")
+        program.replace(count, "3")
+        self.wait_for(chain_resistor, f"360{d}0 Ω")
+        self.assertEqual(chain_current(), f"19{d}2 mA")
+        # The single LED above keeps its own result.
+        self.assertEqual(program.result("Résistance conseillée", outside=chain).name, f"560{d}0 Ω")
+
+        # 3.5 V: too little for three red LEDs, 5.1 Ω for two.
+        supply = program.find("text", "Tension")
+        program.replace(supply, "3.5")
+        self.wait_for(lambda: text_of(supply), f"3{d}5")
+        self.wait_for(chain_resistor, "---")
+        self.assertEqual(chain_current(), "Courant")  # empty: announced by its caption
+        program.click(count)
+        program.keys("Down")
+        self.wait_for(chain_resistor, f"5{d}1 Ω")
+        self.assertEqual(chain_current(), f"19{d}6 mA")
+        self.assertEqual(program.process.poll(), None)
+
+    def test_point_locale(self):
+        self.run_frames("en_US.UTF-8", ".")
+
+    def test_french_locale(self):
+        self.run_frames("fr_FR.UTF-8", ",")
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    # pyatspi warns about its own library's deprecated calls on every query.
+    unittest.main(warnings="ignore")

@@ -1,0 +1,524 @@
+// The one-copy rule of the built program on a hostile machine, as whole processes on a real X
+// display: whatever lies at the lock path, whatever the runtime folder is, exactly one window;
+// a second start brings that window forward.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <memory>
+
+class SingleCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void staleLockIsReplaced_data();
+    void staleLockIsReplaced();
+    void folderAtLockPathTurnsGuardOff();
+    void noUsableRuntimeFolder_data();
+    void noUsableRuntimeFolder();
+    void takenFallbackFolders();
+    void tenSimultaneousStartsGiveOneWindow_data();
+    void tenSimultaneousStartsGiveOneWindow();
+    void secondStartBringsWindowForward();
+    void holderThatDoesNotAnswerIsNotWaitedFor();
+    void endlessTranslationFileIsReported_data();
+    void endlessTranslationFileIsReported();
+
+private:
+    // The test's own runtime, temporary and cache folders: nothing is shared with a real copy.
+    QProcessEnvironment environment() const;
+    QProcess* start(const QProcessEnvironment& environment, const QString& workDir = {});
+    QProcess* start() { return start(environment()); }
+    QString lockPath() const { return m_root->filePath(QStringLiteral("run/tuniqueinstance_Lumetra")); }
+    // Starts a second copy and checks that it ends by itself, with status 0 and no window.
+    void expectSecondCopyEnds(const QProcessEnvironment& environment, const QString& workDir = {});
+    static QStringList windowsOf(qint64 pid);
+    static bool waitForWindow(qint64 pid, int timeoutMs = 15000);
+    // Mapped top-level windows of the display, topmost first.
+    static QStringList stackingOrder();
+    static QString focusedWindow();
+    static QSize windowSize(const QString& window);
+
+    QString m_program;
+    std::unique_ptr<QTemporaryDir> m_root;
+    QList<QProcess*> m_processes;
+};
+
+void SingleCopyTest::initTestCase()
+{
+    m_program = QStringLiteral(CORVANE_PROGRAM);
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display (the test command runs ctest under xvfb-run)");
+    for (const char* tool : {"xdotool", "xwininfo"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP("needs xdotool and xwininfo");
+    }
+}
+
+void SingleCopyTest::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    for (const char* folder : {"run", "tmp", "cache", "work"})
+        QVERIFY(QDir(m_root->path()).mkdir(QString::fromLatin1(folder)));
+    QVERIFY(QFile::setPermissions(m_root->filePath(QStringLiteral("run")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void SingleCopyTest::cleanup()
+{
+    for (QProcess* process : m_processes) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        delete process;
+    }
+    m_processes.clear();
+    // Folders a test closed must open again for the removal.
+    QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), m_root->path()});
+}
+
+QProcessEnvironment SingleCopyTest::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root->filePath(QStringLiteral("run")));
+    environment.insert(QStringLiteral("TMPDIR"), m_root->filePath(QStringLiteral("tmp")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_root->filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+QProcess* SingleCopyTest::start(const QProcessEnvironment& environment, const QString& workDir)
+{
+    auto* process = new QProcess;
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(workDir.isEmpty() ? m_root->filePath(QStringLiteral("work")) : workDir);
+    process->start(m_program, {});
+    m_processes.append(process);
+    return process;
+}
+
+void SingleCopyTest::expectSecondCopyEnds(const QProcessEnvironment& environment, const QString& workDir)
+{
+    QProcess* second = start(environment, workDir);
+    QVERIFY(second->waitForStarted());
+    const qint64 pid = second->processId();
+    bool showedWindow = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!second->waitForFinished(50) && timer.elapsed() < 20000)
+        showedWindow = showedWindow || !windowsOf(pid).isEmpty();
+    QCOMPARE(second->state(), QProcess::NotRunning);
+    QVERIFY(!showedWindow);
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+}
+
+QStringList SingleCopyTest::windowsOf(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--pid"), QString::number(pid)});
+    search.waitForFinished(5000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool SingleCopyTest::waitForWindow(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (!windowsOf(pid).isEmpty())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+QStringList SingleCopyTest::stackingOrder()
+{
+    // xwininfo lists the root's children from the top of the stack down.
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    info.waitForFinished(5000);
+    QStringList ids;
+    for (const QString& line : QString::fromLatin1(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1String("0x")))
+            ids.append(QString::number(trimmed.section(QLatin1Char(' '), 0, 0).toULongLong(nullptr, 16)));
+    }
+    return ids;
+}
+
+QString SingleCopyTest::focusedWindow()
+{
+    QProcess focus;
+    focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    focus.waitForFinished(5000);
+    return QString::fromLatin1(focus.readAllStandardOutput()).trimmed();
+}
+
+QSize SingleCopyTest::windowSize(const QString& window)
+{
+    QProcess geometry;
+    geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    geometry.waitForFinished(5000);
+    QSize size;
+    for (const QString& line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("WIDTH=")))
+            size.setWidth(line.mid(6).toInt());
+        if (line.startsWith(QLatin1String("HEIGHT=")))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString UserName()
+{
+    const passwd* entry = ::getpwuid(::geteuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+} // namespace
+
+void SingleCopyTest::staleLockIsReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"empty file", "empty file three days old", "random bytes", "another host's lock",
+                             "another user's lock", "symlink to a file", "symlink to nothing", "fifo", "socket"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void SingleCopyTest::staleLockIsReplaced()
+{
+    QFETCH(QString, kind);
+    const QString lock = lockPath();
+    const QString target = m_root->filePath(QStringLiteral("target"));
+    WriteFile(target, "not to be touched\n");
+    std::unique_ptr<QLocalServer> socket;
+
+    if (kind.startsWith(QLatin1String("empty file"))) {
+        WriteFile(lock, {});
+        if (kind.endsWith(QLatin1String("old"))) {
+            const timeval threeDaysAgo[2] = {{::time(nullptr) - 3 * 86400, 0}, {::time(nullptr) - 3 * 86400, 0}};
+            QCOMPARE(::utimes(QFile::encodeName(lock).constData(), threeDaysAgo), 0);
+        }
+    } else if (kind == QLatin1String("random bytes")) {
+        QByteArray bytes;
+        for (int i = 0; i < 512; ++i)
+            bytes.append(static_cast<char>((i * 131 + 7) % 256));
+        WriteFile(lock, bytes);
+    } else if (kind == QLatin1String("another host's lock")) {
+        WriteFile(lock, QByteArray::number(::getpid()) + "\ncorvane-vx\nsome-other-host\n");
+    } else if (kind == QLatin1String("another user's lock")) {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file away");
+        WriteFile(lock, "1\n");
+        QCOMPARE(::chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
+        QVERIFY(QFile::setPermissions(lock, QFile::ReadOwner));
+    } else if (kind == QLatin1String("symlink to a file")) {
+        QVERIFY(QFile::link(target, lock));
+    } else if (kind == QLatin1String("symlink to nothing")) {
+        QVERIFY(QFile::link(m_root->filePath(QStringLiteral("nowhere")), lock));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    } else if (kind == QLatin1String("socket")) {
+        socket = std::make_unique<QLocalServer>();
+        QVERIFY(socket->listen(lock));
+    }
+
+    QProcess* first = start();
+    QVERIFY(first->waitForStarted());
+    QVERIFY2(waitForWindow(first->processId()), "no window with a stale lock in the way");
+    expectSecondCopyEnds(environment());
+    QCOMPARE(windowsOf(first->processId()).size(), 1);
+    QVERIFY(!first->readAllStandardError().contains("guard is off"));
+
+    // Never written through a symlink.
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("not to be touched\n"));
+}
+
+void SingleCopyTest::folderAtLockPathTurnsGuardOff()
+{
+    // A folder with something in it cannot be taken away: the program starts all the same and
+    // says, in one line, that it runs without the guard.
+    QVERIFY(QDir().mkpath(lockPath() + QStringLiteral("/inside")));
+    QProcess* first = start();
+    QVERIFY(first->waitForStarted());
+    QVERIFY(waitForWindow(first->processId()));
+    QProcess* second = start();
+    QVERIFY(second->waitForStarted());
+    QVERIFY(waitForWindow(second->processId()));
+    for (QProcess* process : {first, second}) {
+        process->kill();
+        process->waitForFinished(5000);
+        const QByteArray said = process->readAllStandardError();
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.contains("single-copy guard is off"), said.constData());
+    }
+    QVERIFY(QFileInfo(lockPath() + QStringLiteral("/inside")).isDir());
+}
+
+void SingleCopyTest::noUsableRuntimeFolder_data()
+{
+    QTest::addColumn<QString>("runtime");  // how XDG_RUNTIME_DIR is unusable
+    QTest::addColumn<QString>("qtFolder"); // what lies at <TMPDIR>/runtime-<user>
+    QTest::addColumn<bool>("readOnlyStart"); // started from a folder it cannot write to
+    QTest::newRow("unset, symlink") << "unset" << "symlink" << false;
+    QTest::newRow("unset, open to all") << "unset" << "mode 0755" << false;
+    QTest::newRow("unset, another user's") << "unset" << "another user's" << false;
+    QTest::newRow("open to all, symlink") << "mode 0755" << "symlink" << false;
+    QTest::newRow("symlink, symlink, read-only start") << "symlink" << "symlink" << true;
+    QTest::newRow("a file, another user's, read-only start") << "a file" << "another user's" << true;
+}
+
+void SingleCopyTest::noUsableRuntimeFolder()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, qtFolder);
+    QFETCH(bool, readOnlyStart);
+    if ((runtime == QLatin1String("another user's") || qtFolder == QLatin1String("another user's")) && ::geteuid() != 0)
+        QSKIP("only root can give a folder away");
+
+    const QString elsewhere = m_root->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto makeUnusable = [&](const QString& path, const QString& how) {
+        const QByteArray native = QFile::encodeName(path);
+        if (how == QLatin1String("symlink")) {
+            QVERIFY(QFile::link(elsewhere, path));
+        } else if (how == QLatin1String("mode 0755")) {
+            QVERIFY(QDir().mkdir(path));
+            QCOMPARE(::chmod(native.constData(), 0755), 0);
+        } else if (how == QLatin1String("another user's")) {
+            QVERIFY(QDir().mkdir(path));
+            QCOMPARE(::chmod(native.constData(), 0700), 0);
+            QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+        } else if (how == QLatin1String("a file")) {
+            WriteFile(path, "x");
+        }
+    };
+
+    QProcessEnvironment environment = this->environment();
+    const QString runtimeFolder = m_root->filePath(QStringLiteral("badrun"));
+    if (runtime == QLatin1String("unset"))
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    makeUnusable(runtimeFolder, runtime);
+    makeUnusable(m_root->filePath(QStringLiteral("tmp/runtime-")) + UserName(), qtFolder);
+
+    // Two copies from two folders: one window, and nothing written in either folder.
+    QString starts[2];
+    for (int i = 0; i < 2; ++i) {
+        starts[i] = m_root->filePath(QStringLiteral("start%1").arg(i));
+        QVERIFY(QDir().mkdir(starts[i]));
+        if (readOnlyStart)
+            QVERIFY(QFile::setPermissions(starts[i], QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QProcess* first = start(environment, starts[0]);
+    QVERIFY(first->waitForStarted());
+    QVERIFY(waitForWindow(first->processId()));
+    expectSecondCopyEnds(environment, starts[1]);
+    QCOMPARE(first->state(), QProcess::Running);
+    QVERIFY(!first->readAllStandardError().contains("guard is off"));
+    for (const QString& folder : starts)
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+
+    // The guard went to a folder the program made for itself, closed to others.
+    const QString own = m_root->filePath(QStringLiteral("tmp/corvane-vx-%1").arg(::geteuid()));
+    QFileInfo folder(own);
+    QVERIFY(folder.isDir() && !folder.isSymLink());
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                     QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+    QVERIFY(QFileInfo::exists(own + QStringLiteral("/tuniqueinstance_Lumetra")));
+}
+
+void SingleCopyTest::takenFallbackFolders()
+{
+    // No runtime folder, and the program's folder under TMPDIR is a symlink someone left: the
+    // guard goes to the user's cache folder, and nothing is written through the symlink.
+    const QString elsewhere = m_root->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    const QString own = QStringLiteral("corvane-vx-%1").arg(::geteuid());
+    QVERIFY(QFile::link(elsewhere, m_root->filePath(QStringLiteral("tmp/")) + own));
+    QProcessEnvironment environment = this->environment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+
+    QProcess* first = start(environment);
+    QVERIFY(first->waitForStarted());
+    QVERIFY(waitForWindow(first->processId()));
+    expectSecondCopyEnds(environment);
+    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("cache/")) + own + QStringLiteral("/tuniqueinstance_Lumetra")));
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    first->kill();
+    first->waitForFinished(5000);
+
+    // The cache one taken too: no private folder is left, and the program says so and starts.
+    QVERIFY(QDir(m_root->filePath(QStringLiteral("cache/")) + own).removeRecursively());
+    QVERIFY(QFile::link(elsewhere, m_root->filePath(QStringLiteral("cache/")) + own));
+    QProcess* alone = start(environment);
+    QVERIFY(alone->waitForStarted());
+    QVERIFY(waitForWindow(alone->processId()));
+    alone->kill();
+    alone->waitForFinished(5000);
+    const QByteArray said = alone->readAllStandardError();
+    QCOMPARE(said.count("guard is off"), 1);
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void SingleCopyTest::tenSimultaneousStartsGiveOneWindow_data()
+{
+    QTest::addColumn<bool>("staleSymlink");
+    QTest::newRow("clean folder") << false;
+    // Every start finds the same stale entry to replace at once.
+    QTest::newRow("stale symlink at the lock path") << true;
+}
+
+void SingleCopyTest::tenSimultaneousStartsGiveOneWindow()
+{
+    QFETCH(bool, staleSymlink);
+    if (staleSymlink)
+        QVERIFY(QFile::link(m_root->filePath(QStringLiteral("nowhere")), lockPath()));
+    QList<QProcess*> all;
+    for (int i = 0; i < 10; ++i)
+        all.append(start());
+    for (QProcess* process : all)
+        QVERIFY(process->waitForStarted());
+
+    // Nine end by themselves with status 0; one keeps its window.
+    QElapsedTimer timer;
+    timer.start();
+    const auto running = [&] {
+        QList<QProcess*> left;
+        for (QProcess* process : all) {
+            if (process->state() != QProcess::NotRunning)
+                left.append(process);
+        }
+        return left;
+    };
+    while (running().size() > 1 && timer.elapsed() < 30000)
+        QTest::qWait(50);
+    QCOMPARE(running().size(), 1);
+    QVERIFY(waitForWindow(running().first()->processId()));
+    for (QProcess* process : all) {
+        if (process != running().first()) {
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+    }
+    QTest::qWait(500);
+    QCOMPARE(running().size(), 1);
+}
+
+void SingleCopyTest::secondStartBringsWindowForward()
+{
+    QProcess* ours = start();
+    QVERIFY(ours->waitForStarted());
+    QVERIFY(waitForWindow(ours->processId()));
+    const QString ourWindow = windowsOf(ours->processId()).first();
+
+    // Another user's copy opens over it: same size, same centred place.
+    QTemporaryDir otherRuntime;
+    QProcessEnvironment other = environment();
+    other.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+    QProcess* theirs = start(other);
+    QVERIFY(theirs->waitForStarted());
+    QVERIFY(waitForWindow(theirs->processId()));
+    const QString theirWindow = windowsOf(theirs->processId()).first();
+    QTRY_VERIFY(stackingOrder().indexOf(theirWindow) < stackingOrder().indexOf(ourWindow));
+
+    // The second start shows nothing and ends; our window comes up on top and takes the focus.
+    expectSecondCopyEnds(environment());
+    QTRY_VERIFY(stackingOrder().indexOf(ourWindow) < stackingOrder().indexOf(theirWindow));
+    QTRY_COMPARE(focusedWindow(), ourWindow);
+    QCOMPARE(ours->state(), QProcess::Running);
+    QCOMPARE(theirs->state(), QProcess::Running);
+}
+
+void SingleCopyTest::holderThatDoesNotAnswerIsNotWaitedFor()
+{
+    // Another program holds the guard name and accepts connections on the socket, but never
+    // answers: a start still ends by itself, without a window.
+    const QByteArray lock = QFile::encodeName(lockPath());
+    const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    QLocalServer silent;
+    QVERIFY(silent.listen(lockPath() + QStringLiteral(".socket")));
+    expectSecondCopyEnds(environment());
+    ::close(fd);
+}
+
+void SingleCopyTest::endlessTranslationFileIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("symlink to /dev/zero") << "zero";
+}
+
+void SingleCopyTest::endlessTranslationFileIsReported()
+{
+    // A German user whose German file never ends: the error box comes at once, and after OK the
+    // window; the guard is held by a live copy, not by a hung one.
+    QFETCH(QString, kind);
+    const QString work = m_root->filePath(QStringLiteral("work"));
+    QVERIFY(QDir(work).mkdir(QStringLiteral("Languages")));
+    const QString file = work + QStringLiteral("/Languages/Corvane_vx.de.po");
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    QProcessEnvironment german = environment();
+    german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+
+    QProcess* process = start(german, work);
+    QVERIFY(process->waitForStarted());
+    QVERIFY2(waitForWindow(process->processId()), "no window: start-up hangs on the file");
+    const QString box = windowsOf(process->processId()).first();
+    QVERIFY(windowSize(box) != QSize(393, 473));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(windowsOf(process->processId()).size() == 1 &&
+                                 windowSize(windowsOf(process->processId()).first()) == QSize(393, 473),
+                             15000);
+    expectSecondCopyEnds(german, work);
+    QCOMPARE(process->state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(SingleCopyTest)
+#include "single_copy_test.moc"

@@ -1,0 +1,143 @@
+#include "calculators/scale_speed.h"
+
+#include "calculators/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace calc {
+namespace {
+
+const Separators kDot{U'.', U','};
+const Separators kFrench{U',', U' '};
+
+enum Scale { None = 0, F = 1, II = 2, G = 3, I = 4, O_FR = 5, O_G = 6, O_US = 7, S = 8, OO = 9, HO = 10,
+             TT = 11, N = 12, Z = 13, T = 14 };
+
+struct SpeedCase {
+    int scale;
+    std::string distance; // cm on the layout
+    std::string other;    // the time (s) or the wanted real speed (km/h)
+    std::string shown;
+};
+
+// Exact values: real cm = distance x denominator; km/h = real cm x 36 / (s x 1000).
+const SpeedCase kRealSpeeds[] = {
+    {HO, "100", "10", "31.3 km/h"},     // 8700 cm in 10 s: 8.7 m/s, 31.32 km/h
+    {HO, "100", "10.0", "31.3 km/h"},
+    {HO, "87.5", "4.25", "64.5 km/h"},  // 64.482...
+    {N, "100", "10", "57.6 km/h"},
+    {Z, "50", "7.5", "52.8 km/h"},
+    {G, "200", "12.5", "13.8 km/h"},    // 13.824
+    {None, "100", "1", "3.6 km/h"},
+    {F, "100", "10", "7.3 km/h"},       // 7.3152
+    {II, "100", "10", "8.1 km/h"},
+    {I, "12.5", "1", "14.4 km/h"},
+    {O_FR, "100", "10", "15.7 km/h"},   // 15.66
+    {O_G, "33", "3.3", "16.2 km/h"},
+    {O_US, "100", "8", "21.6 km/h"},
+    {S, "100", "8", "28.8 km/h"},
+    {OO, "100", "5", "54.9 km/h"},      // 54.864
+    {TT, "100", "10", "43.2 km/h"},
+    {T, "1000", "3", "5280.0 km/h"},    // no grouping, however many digits
+    // No scale selected, or an index past the list: 1/1.
+    {-1, "100", "1", "3.6 km/h"},
+    {15, "100", "1", "3.6 km/h"},
+};
+
+// Exact values: s = real cm x 36 / (km/h x 1000).
+const SpeedCase kTimesForDistance[] = {
+    {HO, "100", "80", "3.9 s"},         // 3.915
+    {N, "100", "80", "7.2 s"},
+    {OO, "100", "60", "4.6 s"},         // 4.572
+    {TT, "100", "160", "2.7 s"},
+    {Z, "50", "40", "9.9 s"},
+    {None, "100", "3.6", "1.0 s"},
+    {F, "100", "120", "0.6 s"},         // 0.6096
+    {HO, "250", "160", "4.9 s"},        // 4.89375
+    {T, "10", "300", "0.5 s"},          // 0.528
+};
+
+std::string Frenchified(std::string text)
+{
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+TEST(ScaleSpeed, RealSpeedAndTimeForEachScale)
+{
+    for (const auto& c : kRealSpeeds) {
+        SCOPED_TRACE("scale " + std::to_string(c.scale) + ": " + c.distance + " cm in " + c.other + " s");
+        EXPECT_EQ(RealSpeedText(c.scale, c.distance, c.other, kDot), c.shown);
+    }
+    for (const auto& c : kTimesForDistance) {
+        SCOPED_TRACE("scale " + std::to_string(c.scale) + ": " + c.distance + " cm at " + c.other + " km/h");
+        EXPECT_EQ(TimeForDistanceText(c.scale, c.distance, c.other, kDot), c.shown);
+    }
+}
+
+TEST(ScaleSpeed, FrenchSeparatorInAndOut)
+{
+    for (const auto& c : kRealSpeeds)
+        EXPECT_EQ(RealSpeedText(c.scale, Frenchified(c.distance), Frenchified(c.other), kFrench),
+                  Frenchified(c.shown));
+    for (const auto& c : kTimesForDistance)
+        EXPECT_EQ(TimeForDistanceText(c.scale, Frenchified(c.distance), Frenchified(c.other), kFrench),
+                  Frenchified(c.shown));
+    // A pasted point is no number under the French separator.
+    EXPECT_THROW(RealSpeedText(HO, "100", "10.5", kFrench), ConversionError);
+    EXPECT_THROW(TimeForDistanceText(HO, "87.5", "80", kFrench), ConversionError);
+}
+
+TEST(ScaleSpeed, NoResultWithoutAPositiveDistanceAndDivisor)
+{
+    // Empty fields and a lone "-" read as 0; negatives can only be pasted.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "10"}, {"-", "10"}, {"0", "10"}, {"0.0", "10"}, {"-100", "10"},
+        {"100", ""}, {"100", "-"}, {"100", "0"}, {"100", "-5"}, {"", ""}, {"-1", "-1"},
+    };
+    for (const auto& [distance, other] : cases) {
+        SCOPED_TRACE("\"" + distance + "\", \"" + other + "\"");
+        EXPECT_EQ(RealSpeedText(HO, distance, other, kDot), "---");
+        EXPECT_EQ(TimeForDistanceText(HO, distance, other, kDot), "---");
+    }
+    // The smallest positive inputs still give a result.
+    EXPECT_EQ(RealSpeedText(HO, "1e-4000", "1", kDot), "0.0 km/h");
+    EXPECT_EQ(TimeForDistanceText(None, "0.1", "0.01", kDot), "0.4 s"); // 0.36
+}
+
+TEST(ScaleSpeed, EachResultReadsOnlyItsOwnFields)
+{
+    // A bad wanted speed does not stop the real speed, nor a bad time the time for the distance.
+    EXPECT_EQ(RealSpeedText(HO, "100", "10", kDot), "31.3 km/h");
+    EXPECT_THROW(TimeForDistanceText(HO, "100", "8..0", kDot), ConversionError);
+    EXPECT_EQ(TimeForDistanceText(HO, "100", "80", kDot), "3.9 s");
+    EXPECT_THROW(RealSpeedText(HO, "100", "1,0", kDot), ConversionError);
+    // A bad distance stops both, even with the other field empty.
+    EXPECT_THROW(RealSpeedText(HO, "1.0.0", "", kDot), ConversionError);
+    EXPECT_THROW(TimeForDistanceText(HO, "abc", "", kDot), ConversionError);
+}
+
+TEST(ScaleSpeed, ReadErrorsQuoteTheText)
+{
+    try {
+        RealSpeedText(HO, "100", "1..2", kDot);
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "\"1..2\" is an invalid float");
+    }
+}
+
+TEST(ScaleSpeed, ResultsBeyondTheExtendedRangeThrow)
+{
+    // 313200 / 1e-4927 and 8.7e4932 cm overflow; so does a time over a vanishing speed.
+    EXPECT_THROW(RealSpeedText(HO, "100", "1e-4930", kDot), ResultRangeError);
+    EXPECT_THROW(RealSpeedText(HO, "1e4931", "1", kDot), ResultRangeError);
+    EXPECT_THROW(TimeForDistanceText(T, "1e4930", "1", kDot), ResultRangeError);
+    EXPECT_THROW(RealSpeedText(HO, "1e5000", "1", kDot), ConversionError);
+}
+
+} // namespace
+} // namespace calc
