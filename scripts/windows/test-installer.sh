@@ -135,7 +135,6 @@ import -window "$window" "$shots/french.png"
 got=$(reduced_for "12,5")
 [ "$got" = "143,7" ] || fail "HO, 12,5 m gave \"$got\" instead of \"143,7\" (French locale)"
 step "French locale: HO, 12,5 m gives $got mm"
-import -window "$window" "$shots/french-result.png"
 # The English window's labels ("Scale", "Full size", "Model") come from
 # Languages/Corvane_vx.en.po, found only when the program runs in its install folder; the French
 # ones are built in. Both pictures were taken before typing, so only the texts can differ.
@@ -146,6 +145,19 @@ differing=$(compare -metric AE "$work/english-labels.png" "$work/french-labels.p
 [ "${differing%% *}" != 0 ] || fail "the English window shows the French texts: Languages/ was not found"
 step "English texts loaded from Languages/ ($differing pixels of the labels differ from the French window)"
 quit_program
+
+# The README's picture. Wine's GDI font engine draws the text of input fields above their boxes
+# (the values are there, as read above), so the picture is taken with Qt's FreeType engine,
+# chosen through a per-user environment variable of the prefix.
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d windows:fontengine=freetype /f > /dev/null
+start_from_shortcut fr_FR.UTF-8
+click "$real_edit"
+xdotool type --delay 60 "12,5"
+sleep 1
+import -window "$window" "$shots/windows.png"
+quit_program
+"$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f > /dev/null
+step "Picture for the README: $shots/windows.png"
 
 step "Uninstall (silent)"
 "$wine" "C:\\Program Files\\Corvane.vx\\Desinstaller.exe" /S
