@@ -181,7 +181,7 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     guarded([this] { SpeedChange(this); });
 
     for (int item = 0; item < ui->LedColorComboBox->count(); ++item)
-        ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::irledstring + item)));
+        ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::ledstrings + item)));
     // The regulator table is constant data, present from the start.
 }
 
