@@ -6,14 +6,9 @@
 #include "app/numeric_line_edit.h"
 #include "app/pictures.h"
 #include "calculators/key_rule.h"
-#include "calculators/led.h"
-#include "calculators/led_chain.h"
-#include "calculators/numeric_entry.h"
-#include "calculators/power.h"
-#include "calculators/rail.h"
-#include "calculators/regulator.h"
 #include "calculators/scale.h"
 #include "calculators/scale_speed.h"
+#include "calculators/section_texts.h"
 #include "i18n/declarations.h"
 #include "i18n/languages_folder.h"
 #include "i18n/translation.h"
@@ -22,6 +17,7 @@
 #include <QCoreApplication>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -185,7 +181,7 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     guarded([this] { SpeedChange(this); });
 
     for (int item = 0; item < ui->LedColorComboBox->count(); ++item)
-        ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::irledstring + item)));
+        ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::ledstrings + item)));
     // The regulator table is constant data, present from the start.
 }
 
@@ -224,11 +220,6 @@ void TMainForm::Translate()
     ui->CurrentRegulEdit->setAccessibleDescription(ui->CurrentRegulUnitLabel->text());
 }
 
-std::string TMainForm::decimalText() const
-{
-    return calc::ToUtf8(m_separators.decimal);
-}
-
 void TMainForm::ScaleChange(QObject* /*sender*/)
 {
     const int scale = ui->ScaleComboBox->currentIndex();
@@ -259,31 +250,27 @@ void TMainForm::ReduceRadioButtonChange(QObject* /*sender*/)
 
 void TMainForm::CodeChange(QObject* /*sender*/)
 {
-    ui->HighUnitLabel->setText(Qs(calc::RailHeightCaption(ui->CodeComboBox->currentIndex(), decimalText())));
+    ui->HighUnitLabel->setText(Qs(calc::RailHeightTexts(ui->CodeComboBox->currentIndex(), m_separators)));
 }
 
 void TMainForm::LedChange(QObject* /*sender*/)
 {
-    const Number supply = calc::ReadFieldNumber(Std(ui->LedVoltageComboBox->currentText()), m_separators);
-    const calc::LedResult result = calc::ComputeLed(ui->LedColorComboBox->currentIndex(), supply,
-                                                    ui->LedLPCheckBox->isChecked(),
-                                                    ui->LedNormCheckBox->isChecked());
-    const calc::LedCaptions captions = calc::FormatLed(result, decimalText());
-    ui->LedResistorUnitLabel->setText(Qs(captions.resistor));
-    ui->LedCurrentUnitLabel->setText(Qs(captions.current));
-    showPowerAdvice(ui->LedResistorUnitLabel,
-                    result.resistor ? std::optional(calc::LedResistorDissipation(result)) : std::nullopt);
-    showLedChain(supply);
+    const calc::LedSection led =
+        calc::LedTexts(ui->LedColorComboBox->currentIndex(), Std(ui->LedVoltageComboBox->currentText()),
+                       ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(), m_separators);
+    ui->LedResistorUnitLabel->setText(Qs(led.resistor));
+    ui->LedCurrentUnitLabel->setText(Qs(led.current));
+    showPowerAdvice(ui->LedResistorUnitLabel, led.powerAdvice);
+    showLedChain();
 }
 
 void TMainForm::RegulChange(QObject* sender)
 {
     const int regulator = ui->RegulComboBox->currentIndex();
-    const calc::TRegulator SelectedRegulator = calc::SelectRegulator(regulator);
 
     // The two sections stand apart: a bad text in one field leaves the other section computed.
-    const std::exception_ptr voltageError = Attempt([&] { regulateVoltage(regulator, SelectedRegulator); });
-    const std::exception_ptr currentError = Attempt([&] { regulateCurrent(SelectedRegulator); });
+    const std::exception_ptr voltageError = Attempt([&] { regulateVoltage(regulator); });
+    const std::exception_ptr currentError = Attempt([&] { regulateCurrent(regulator); });
 
     // A field's error is told when its own section's controls change, or a shared one does; the
     // other field's keystrokes never bring it up.
@@ -295,38 +282,28 @@ void TMainForm::RegulChange(QObject* sender)
         std::rethrow_exception(currentError);
 }
 
-void TMainForm::regulateVoltage(int regulator, const calc::TRegulator& SelectedRegulator)
+void TMainForm::regulateVoltage(int regulator)
 {
-    const Number voltage = calc::ReadFieldNumber(Std(ui->VoltageRegulEdit->text()), m_separators);
-    const calc::RegulResult voltageResult = calc::ComputeVoltageRegulation(
-        regulator, SelectedRegulator, voltage, ui->VoltageRegulNormCheckBox->isChecked());
-    const calc::RegulCaptions voltageCaptions = calc::FormatVoltageRegulation(voltageResult, decimalText());
-    ui->VoltageRegulResistorUnitLabel->setText(Qs(voltageCaptions.resistor));
-    ui->VoltageRegulUnitLabel2->setText(Qs(voltageCaptions.obtained));
-    showPowerAdvice(ui->VoltageRegulResistorUnitLabel,
-                    voltageResult.resistor
-                        ? std::optional(calc::VoltageRegulResistorDissipation(SelectedRegulator, voltageResult))
-                        : std::nullopt);
+    const calc::RegulSection voltage = calc::VoltageRegulTexts(
+        regulator, Std(ui->VoltageRegulEdit->text()), ui->VoltageRegulNormCheckBox->isChecked(), m_separators);
+    ui->VoltageRegulResistorUnitLabel->setText(Qs(voltage.resistor));
+    ui->VoltageRegulUnitLabel2->setText(Qs(voltage.obtained));
+    showPowerAdvice(ui->VoltageRegulResistorUnitLabel, voltage.powerAdvice);
 }
 
-void TMainForm::regulateCurrent(const calc::TRegulator& SelectedRegulator)
+void TMainForm::regulateCurrent(int regulator)
 {
-    const Number current = calc::ReadFieldNumber(Std(ui->CurrentRegulEdit->text()), m_separators);
-    const calc::RegulResult currentResult =
-        calc::ComputeCurrentRegulation(SelectedRegulator, current, ui->CurrentRegulNormCheckBox->isChecked());
-    const calc::RegulCaptions currentCaptions = calc::FormatCurrentRegulation(currentResult, decimalText());
-    ui->CurrentRegulResistorUnitLabel->setText(Qs(currentCaptions.resistor));
-    ui->CurrentRegulUnitLabel2->setText(Qs(currentCaptions.obtained));
-    showPowerAdvice(ui->CurrentRegulResistorUnitLabel,
-                    currentResult.resistor ? std::optional(calc::CurrentRegulResistorDissipation(SelectedRegulator, currentResult))
-                                           : std::nullopt);
+    const calc::RegulSection current = calc::CurrentRegulTexts(
+        regulator, Std(ui->CurrentRegulEdit->text()), ui->CurrentRegulNormCheckBox->isChecked(), m_separators);
+    ui->CurrentRegulResistorUnitLabel->setText(Qs(current.resistor));
+    ui->CurrentRegulUnitLabel2->setText(Qs(current.obtained));
+    showPowerAdvice(ui->CurrentRegulResistorUnitLabel, current.powerAdvice);
 }
 
-void TMainForm::showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dissipation)
+void TMainForm::showPowerAdvice(QLabel* resistorLabel, const std::string& advice)
 {
-    const QString advice = dissipation ? Qs(calc::PowerAdviceText(*dissipation, decimalText())) : QString();
-    resistorLabel->setToolTip(advice);
-    resistorLabel->setAccessibleDescription(advice);
+    resistorLabel->setToolTip(Qs(advice));
+    resistorLabel->setAccessibleDescription(Qs(advice));
 }
 
 bool TMainForm::EditKeyPress(QObject* /*sender*/, char32_t& key)
@@ -384,16 +361,16 @@ void TMainForm::TimeForDistanceChange(QObject* /*sender*/)
 
 void TMainForm::LedChainChange(QObject* /*sender*/)
 {
-    showLedChain(calc::ReadFieldNumber(Std(ui->LedVoltageComboBox->currentText()), m_separators));
+    showLedChain();
 }
 
-void TMainForm::showLedChain(Number supply)
+void TMainForm::showLedChain()
 {
-    const calc::LedChainTexts chain = calc::LedChain(
-        ui->LedColorComboBox->currentIndex(), supply, ui->LedChainCountSpinBox->value(),
-        ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(), decimalText());
+    const calc::LedChainTexts chain = calc::LedChainTextsFor(
+        ui->LedColorComboBox->currentIndex(), Std(ui->LedVoltageComboBox->currentText()),
+        ui->LedChainCountSpinBox->value(), ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(),
+        m_separators);
     ui->LedChainResistorUnitLabel->setText(Qs(chain.resistor));
     ui->LedChainCurrentUnitLabel->setText(Qs(chain.current));
-    ui->LedChainResistorUnitLabel->setToolTip(Qs(chain.powerAdvice));
-    ui->LedChainResistorUnitLabel->setAccessibleDescription(Qs(chain.powerAdvice));
+    showPowerAdvice(ui->LedChainResistorUnitLabel, chain.powerAdvice);
 }

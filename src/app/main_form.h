@@ -1,17 +1,13 @@
 #pragma once
 
 #include "calculators/separators.h"
-#include "engnum/number.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
+#include <string>
 
-namespace calc {
-struct TRegulator;
-}
 namespace Ui {
 class TMainForm;
 }
@@ -65,18 +61,17 @@ private:
     // What the Designer layout cannot hold: window flags and fixed size, icons, pictures of the rules,
     // copyable results.
     void completeLayout();
-    std::string decimalText() const;
-    // The resistor's dissipation and the rating to buy, as the label's tooltip; none without one.
-    void showPowerAdvice(QLabel* resistorLabel, std::optional<Number> dissipation);
+    // The resistor's dissipation and the rating to buy, as the label's tooltip; "" without one.
+    static void showPowerAdvice(QLabel* resistorLabel, const std::string& advice);
     // The two sections of the regulator tab, each from its own field.
-    void regulateVoltage(int regulator, const calc::TRegulator& SelectedRegulator);
-    void regulateCurrent(const calc::TRegulator& SelectedRegulator);
+    void regulateVoltage(int regulator);
+    void regulateCurrent(int regulator);
     template <typename Handler>
     void guarded(Handler&& handler);
     // Copyable results and their captions for the speed and LED chain frames.
     void completeSpeedAndChainFrames();
-    // The LED chain frame for a supply already read by LedChange or LedChainChange.
-    void showLedChain(Number supply);
+    // The LED chain frame from the supply field.
+    void showLedChain();
 
     std::unique_ptr<Ui::TMainForm> ui;
     i18n::StringGroup& m_declarations;

@@ -2,6 +2,7 @@
 
 #include "calculators/caption.h"
 #include "calculators/errors.h"
+#include "calculators/led_colours.h"
 #include "engnum/number_ops.h"
 #include "engnum/series.h"
 
@@ -12,14 +13,6 @@ namespace calc {
 namespace {
 
 using namespace engnum::literals;
-
-// Forward voltages in the order of the colour list: infra-red, red, orange, yellow, green, blue,
-// violet, ultra-violet, white.
-const std::array<Number, 9> kForwardVoltages{
-    1.6_num, 1.7_num, 2.0_num, 2.1_num, 2.3_num, 2.6_num, 2.8_num, 3.1_num, 3.5_num};
-
-// Red, also taken when no colour is selected.
-const Number kFallbackForwardVoltage = 1.7_num;
 
 const Number kNormalCurrent = 0.02_num;
 const Number kLowConsumptionCurrent = 0.002_num;
@@ -34,9 +27,10 @@ void RequireFinite(Number value)
 
 Number LedForwardVoltage(int colorIndex)
 {
-    if (colorIndex < 0 || colorIndex >= static_cast<int>(kForwardVoltages.size()))
-        return kFallbackForwardVoltage;
-    return kForwardVoltages[static_cast<std::size_t>(colorIndex)];
+    if (colorIndex < 0 || colorIndex >= static_cast<int>(kLedColours.size()))
+        colorIndex = kFallbackLedColour;
+    // The nearest Number to the decimal voltage, as "1.7" typed in a field reads.
+    return Number{kLedColours[static_cast<std::size_t>(colorIndex)].forwardTenths} / 10;
 }
 
 LedResult ComputeLed(int colorIndex, Number supplyVoltage, bool lowConsumption, bool roundToE24)

@@ -1,6 +1,7 @@
 #include "i18n/declarations.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace i18n {
@@ -12,8 +13,8 @@ struct Builtin {
     std::string_view text;
 };
 
-// Indexed by Decl::Id.
-constexpr std::array<Builtin, Decl::count> kBuiltins{{
+// Indexed by Decl::Id, up to the LED colours.
+constexpr std::array<Builtin, Decl::ledstrings> kBuiltins{{
     {"declarations.mainformtitle", "Corvane.vx"},
     {"declarations.scalestring", "Échelle"},
     {"declarations.resultstring", "Résultats"},
@@ -24,15 +25,6 @@ constexpr std::array<Builtin, Decl::count> kBuiltins{{
     {"declarations.aboutstring", "À propos..."},
     {"declarations.quitstring", "Quitter"},
     {"declarations.descriptionstring", "Calculatrice pour le modélisme ferroviaire."},
-    {"declarations.irledstring", "Infra-rouge (1.6V)"},
-    {"declarations.redledstring", "Rouge (1.7V)"},
-    {"declarations.orangeledstring", "Orange (2.0V)"},
-    {"declarations.yellowledstring", "Jaune (2.1V)"},
-    {"declarations.greenledstring", "Verte (2.3V)"},
-    {"declarations.bluledstring", "Bleue (2.6V)"}, // "blu" is the identifier translators already use
-    {"declarations.violetledstring", "Violet (2.8V)"},
-    {"declarations.uvledstring", "Ultra-violet (3.1V)"},
-    {"declarations.whiteledstring", "Blanc (3.5V)"},
 }};
 
 } // namespace
@@ -43,6 +35,10 @@ StringGroup MakeDeclarations()
     entries.reserve(kBuiltins.size());
     for (const Builtin& b : kBuiltins)
         entries.push_back({std::string(b.identifier), std::string(b.text), std::string(b.text)});
+    for (const calc::LedColour& colour : calc::kLedColours) {
+        const std::string caption(colour.caption);
+        entries.push_back({"declarations." + std::string(colour.identifier), caption, caption});
+    }
     return StringGroup("declarations", std::move(entries));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/led_colours.h"
 #include "i18n/string_group.h"
 
 #include <cstddef>
@@ -19,16 +20,9 @@ enum Id : std::size_t {
     aboutstring,
     quitstring,
     descriptionstring,
-    irledstring,
-    redledstring,
-    orangeledstring,
-    yellowledstring,
-    greenledstring,
-    bluledstring,
-    violetledstring,
-    uvledstring,
-    whiteledstring,
-    count
+    // The LED colours follow, one per entry of calc::kLedColours, in its order.
+    ledstrings,
+    count = ledstrings + calc::kLedColours.size()
 };
 } // namespace Decl
 

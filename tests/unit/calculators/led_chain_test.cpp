@@ -1,4 +1,5 @@
 #include "calculators/led_chain.h"
+#include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
@@ -20,8 +21,7 @@ const Separators kDot{U'.', U','};
 LedChainTexts RunChain(int colour, std::string_view supplyText, int count, bool lowConsumption,
                        bool roundToE24, const Separators& separators = kDot)
 {
-    return LedChain(colour, ReadFieldNumber(supplyText, separators), count, lowConsumption, roundToE24,
-                    ToUtf8(separators.decimal));
+    return LedChainTextsFor(colour, supplyText, count, lowConsumption, roundToE24, separators);
 }
 
 std::string Advice(const std::string& power, const std::string& rating)

@@ -1,4 +1,5 @@
 #include "calculators/led.h"
+#include "calculators/section_texts.h"
 
 #include "calculators/caption.h"
 #include "calculators/errors.h"
@@ -15,13 +16,11 @@ enum Colour { InfraRed, Red, Orange, Yellow, Green, Blue, Violet, UltraViolet, W
 
 const Separators kDot{U'.', U','};
 
-// What LedChange does with the controls' state: read the supply text, compute, format.
-LedCaptions RunLed(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
-                const Separators& separators = kDot)
+// The LED section's entry point, with the point as the decimal separator unless a case says otherwise.
+LedSection RunLed(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
+                  const Separators& separators = kDot)
 {
-    const Number supply = ReadFieldNumber(supplyText, separators);
-    return FormatLed(ComputeLed(colour, supply, lowConsumption, roundToE24),
-                     ToUtf8(separators.decimal));
+    return LedTexts(colour, supplyText, lowConsumption, roundToE24, separators);
 }
 
 struct LedCase {
@@ -58,7 +57,7 @@ TEST(LedChange, WorkedExamples)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("colour " + std::to_string(c.colour) + " supply \"" + c.supply + "\"");
-        const LedCaptions captions = RunLed(c.colour, c.supply, c.lowConsumption, c.roundToE24);
+        const LedSection captions = RunLed(c.colour, c.supply, c.lowConsumption, c.roundToE24);
         EXPECT_EQ(captions.resistor, c.resistor);
         EXPECT_EQ(captions.current, c.current);
     }
@@ -67,10 +66,10 @@ TEST(LedChange, WorkedExamples)
 TEST(LedChange, FrenchSeparators)
 {
     const Separators french{U',', U' '};
-    const LedCaptions start = RunLed(Red, "12", false, true, french);
+    const LedSection start = RunLed(Red, "12", false, true, french);
     EXPECT_EQ(start.resistor, "560,0 Ω");
     EXPECT_EQ(start.current, "18,4 mA");
-    const LedCaptions typed = RunLed(Green, "4,5", false, false, french);
+    const LedSection typed = RunLed(Green, "4,5", false, false, french);
     EXPECT_EQ(typed.resistor, "110,0 Ω");
     EXPECT_EQ(typed.current, "20,0 mA");
     EXPECT_THROW(RunLed(Red, "4.5", false, true, french), ConversionError);
@@ -87,7 +86,7 @@ TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
         for (bool lowConsumption : {false, true}) {
             for (bool roundToE24 : {false, true}) {
                 SCOPED_TRACE("colour " + std::to_string(colour) + " supply \"" + supply + "\"");
-                const LedCaptions captions = RunLed(colour, supply, lowConsumption, roundToE24);
+                const LedSection captions = RunLed(colour, supply, lowConsumption, roundToE24);
                 EXPECT_EQ(captions.resistor, "---");
                 EXPECT_EQ(captions.current, "");
             }
@@ -98,10 +97,10 @@ TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 TEST(LedChange, JustAboveTheForwardVoltageGivesAResistor)
 {
     // 0.5 Ω computed: below 1 the series gives 1 Ω.
-    const LedCaptions rounded = RunLed(Red, "1.71", false, true);
+    const LedSection rounded = RunLed(Red, "1.71", false, true);
     EXPECT_EQ(rounded.resistor, "1.0 Ω");
     EXPECT_EQ(rounded.current, "10.0 mA");
-    const LedCaptions unrounded = RunLed(Red, "1.71", false, false);
+    const LedSection unrounded = RunLed(Red, "1.71", false, false);
     EXPECT_EQ(unrounded.resistor, "500.0 mΩ");
     EXPECT_EQ(unrounded.current, "20.0 mA");
 }
@@ -114,7 +113,7 @@ TEST(LedChange, NonFiniteResultsThrowBeforeFormatting)
     // U / I0 is finite (1.18e4932) but rounds up past the largest extended value.
     EXPECT_THROW(RunLed(Red, "2.36e4930", false, true), ResultRangeError);
     // Without rounding the same supply gives a finite resistor, written out in digits.
-    const LedCaptions unrounded = RunLed(Red, "2.36e4930", false, false);
+    const LedSection unrounded = RunLed(Red, "2.36e4930", false, false);
     EXPECT_EQ(unrounded.resistor.substr(0, 3), "118");
     EXPECT_EQ(unrounded.current, "20.0 mA");
 }

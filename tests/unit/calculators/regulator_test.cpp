@@ -1,4 +1,5 @@
 #include "calculators/regulator.h"
+#include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
@@ -16,23 +17,16 @@ enum Item { LM317, LM7805, LM7806, LM7808, LM7809, LM7810, LM7812, LM7815, LM781
 
 const Separators kDot{U'.', U','};
 
-// What RegulChange does for each section: select the row, read the text, compute, format.
-RegulCaptions RunVoltage(int item, std::string_view text, bool roundToE24,
-                         const Separators& separators = kDot)
+// The entry points of the two sections, with the point as the decimal separator unless a case
+// says otherwise.
+RegulSection RunVoltage(int item, std::string_view text, bool roundToE24, const Separators& separators = kDot)
 {
-    const TRegulator regulator = SelectRegulator(item);
-    const Number wanted = ReadFieldNumber(text, separators);
-    return FormatVoltageRegulation(ComputeVoltageRegulation(item, regulator, wanted, roundToE24),
-                                   ToUtf8(separators.decimal));
+    return VoltageRegulTexts(item, text, roundToE24, separators);
 }
 
-RegulCaptions RunCurrent(int item, std::string_view text, bool roundToE24,
-                         const Separators& separators = kDot)
+RegulSection RunCurrent(int item, std::string_view text, bool roundToE24, const Separators& separators = kDot)
 {
-    const TRegulator regulator = SelectRegulator(item);
-    const Number wanted = ReadFieldNumber(text, separators);
-    return FormatCurrentRegulation(ComputeCurrentRegulation(regulator, wanted, roundToE24),
-                                   ToUtf8(separators.decimal));
+    return CurrentRegulTexts(item, text, roundToE24, separators);
 }
 
 struct RegulCase {
@@ -44,12 +38,12 @@ struct RegulCase {
 };
 
 void ExpectCases(const std::vector<RegulCase>& cases,
-                 RegulCaptions (*run)(int, std::string_view, bool, const Separators&))
+                 RegulSection (*run)(int, std::string_view, bool, const Separators&))
 {
     for (const auto& c : cases) {
         SCOPED_TRACE("item " + std::to_string(c.item) + " wanted \"" + c.wanted + "\" E24 "
                      + std::to_string(c.roundToE24));
-        const RegulCaptions captions = run(c.item, c.wanted, c.roundToE24, kDot);
+        const RegulSection captions = run(c.item, c.wanted, c.roundToE24, kDot);
         EXPECT_EQ(captions.resistor, c.resistor);
         EXPECT_EQ(captions.obtained, c.obtained);
     }
@@ -104,10 +98,10 @@ TEST(RegulChange, CurrentSectionWorkedExamples)
 TEST(RegulChange, FrenchSeparators)
 {
     const Separators french{U',', U'.'};
-    const RegulCaptions voltage = RunVoltage(LM317, "3,3", true, french);
+    const RegulSection voltage = RunVoltage(LM317, "3,3", true, french);
     EXPECT_EQ(voltage.resistor, "430,00 Ω");
     EXPECT_EQ(voltage.obtained, "3,51 V");
-    const RegulCaptions current = RunCurrent(LM317, "10", false, french);
+    const RegulSection current = RunCurrent(LM317, "10", false, french);
     EXPECT_EQ(current.resistor, "125,6 Ω");
     EXPECT_EQ(current.obtained, "10,0 mA");
     EXPECT_THROW(RunVoltage(LM317, "3.3", true, french), ConversionError);
@@ -123,7 +117,7 @@ TEST(RegulChange, NoVoltageResistorUnlessAboveTheNominalVoltage)
     for (const auto& [item, text] : cases) {
         for (bool roundToE24 : {false, true}) {
             SCOPED_TRACE("item " + std::to_string(item) + " wanted \"" + text + "\"");
-            const RegulCaptions captions = RunVoltage(item, text, roundToE24);
+            const RegulSection captions = RunVoltage(item, text, roundToE24);
             EXPECT_EQ(captions.resistor, "---");
             EXPECT_EQ(captions.obtained, "");
         }
@@ -148,7 +142,7 @@ TEST(RegulChange, NoCurrentResistorUpToThePinCurrent)
     for (const auto& [item, text] : cases) {
         for (bool roundToE24 : {false, true}) {
             SCOPED_TRACE("item " + std::to_string(item) + " wanted \"" + text + "\"");
-            const RegulCaptions captions = RunCurrent(item, text, roundToE24);
+            const RegulSection captions = RunCurrent(item, text, roundToE24);
             EXPECT_EQ(captions.resistor, "---");
             EXPECT_EQ(captions.obtained, "");
         }
@@ -160,7 +154,7 @@ TEST(RegulChange, NonFiniteVoltageResultsThrow)
     EXPECT_THROW(RunVoltage(LM317, "1e4932", false), ResultRangeError);
     EXPECT_THROW(RunVoltage(LM7805, "1e4930", true), ResultRangeError);
     // A huge current is no problem: its resistor only gets smaller.
-    const RegulCaptions current = RunCurrent(LM7805, "1e4932", true);
+    const RegulSection current = RunCurrent(LM7805, "1e4932", true);
     EXPECT_EQ(current.resistor, "1.0 Ω");
     EXPECT_EQ(current.obtained, "5.0 A");
 }

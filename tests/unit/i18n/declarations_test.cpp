@@ -13,7 +13,7 @@ namespace {
 TEST(Declarations, EnumIndexesTheIdentifierOfTheSameName)
 {
     const struct {
-        Decl::Id id;
+        std::size_t id;
         const char* name;
     } rows[] = {
         {Decl::mainformtitle, "mainformtitle"},       {Decl::scalestring, "scalestring"},
@@ -21,11 +21,12 @@ TEST(Declarations, EnumIndexesTheIdentifierOfTheSameName)
         {Decl::realunitstring, "realunitstring"},     {Decl::reducestring, "reducestring"},
         {Decl::reduceunitstring, "reduceunitstring"}, {Decl::aboutstring, "aboutstring"},
         {Decl::quitstring, "quitstring"},             {Decl::descriptionstring, "descriptionstring"},
-        {Decl::irledstring, "irledstring"},           {Decl::redledstring, "redledstring"},
-        {Decl::orangeledstring, "orangeledstring"},   {Decl::yellowledstring, "yellowledstring"},
-        {Decl::greenledstring, "greenledstring"},     {Decl::bluledstring, "bluledstring"},
-        {Decl::violetledstring, "violetledstring"},   {Decl::uvledstring, "uvledstring"},
-        {Decl::whiteledstring, "whiteledstring"},
+        // The LED colours, in the order of the list, under the identifiers the translations use.
+        {Decl::ledstrings + 0, "irledstring"},        {Decl::ledstrings + 1, "redledstring"},
+        {Decl::ledstrings + 2, "orangeledstring"},    {Decl::ledstrings + 3, "yellowledstring"},
+        {Decl::ledstrings + 4, "greenledstring"},     {Decl::ledstrings + 5, "bluledstring"},
+        {Decl::ledstrings + 6, "violetledstring"},    {Decl::ledstrings + 7, "uvledstring"},
+        {Decl::ledstrings + 8, "whiteledstring"},
     };
     const StringGroup group = MakeDeclarations();
     ASSERT_EQ(group.size(), Decl::count);
@@ -54,7 +55,7 @@ TEST(Declarations, AccentedTextsAreUtf8)
     EXPECT_EQ(group.current(Decl::aboutstring), "\xC3\x80 propos...");
     EXPECT_EQ(group.current(Decl::descriptionstring),
               "Calculatrice pour le mod\xC3\xA9lisme ferroviaire.");
-    EXPECT_EQ(group.current(Decl::bluledstring), "Bleue (2.6V)");
+    EXPECT_EQ(group.current(Decl::ledstrings + 5), "Bleue (2.6V)");
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(ShippedLanguages, GermanUserSeesGermanTexts)
     EXPECT_EQ(group.current(Decl::scalestring), "Ma\xC3\x9F" "stab");
     EXPECT_EQ(group.current(Decl::quitstring), "Beenden");
     EXPECT_EQ(group.current(Decl::aboutstring), "\xC3\x9C" "ber...");
-    EXPECT_EQ(group.current(Decl::whiteledstring), "Wei\xC3\x9F (3.5V)");
+    EXPECT_EQ(group.current(Decl::ledstrings + 8), "Wei\xC3\x9F (3.5V)");
 }
 
 } // namespace

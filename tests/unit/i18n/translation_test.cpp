@@ -245,7 +245,7 @@ TEST(ApplyTranslationFile, ResetsStringsTheFileDoesNotTranslate)
         group.setCurrent(i, "stale");
     ApplyTranslationFile(group, dir.write("one.po", Entry("whiteledstring", "x", "White (3.5V)")));
     for (std::size_t i = 0; i < group.size(); ++i) {
-        EXPECT_EQ(group.current(i), i == Decl::whiteledstring ? "White (3.5V)" : group.entries()[i].defaultText)
+        EXPECT_EQ(group.current(i), i == Decl::ledstrings + 8 ? "White (3.5V)" : group.entries()[i].defaultText)
             << group.entries()[i].identifier;
     }
 }
