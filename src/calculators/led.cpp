@@ -30,7 +30,7 @@ Number LedForwardVoltage(int colorIndex)
     if (colorIndex < 0 || colorIndex >= static_cast<int>(kLedColours.size()))
         colorIndex = kFallbackLedColour;
     // The nearest Number to the decimal voltage, as "1.7" typed in a field reads.
-    return Number{kLedColours[static_cast<std::size_t>(colorIndex)].forwardTenths} / 10;
+    return static_cast<Number>(kLedColours[static_cast<std::size_t>(colorIndex)].forwardTenths) / 10;
 }
 
 LedResult ComputeLed(int colorIndex, Number supplyVoltage, bool lowConsumption, bool roundToE24)
