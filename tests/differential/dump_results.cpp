@@ -160,7 +160,7 @@ std::string RandomText(Draw& draw)
 
 std::string WithSeparator(std::string text, const calc::Separators& separators)
 {
-    const std::string decimal = calc::ToUtf8(separators.decimal);
+    const std::string_view decimal = separators.decimalText();
     for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + decimal.size()))
         text.replace(at, 1, decimal);
     return text;
@@ -198,7 +198,7 @@ void DumpText(Dump& dump, Draw& draw, int index)
 {
     const SeparatorSet& set = kSeparatorSets[static_cast<std::size_t>(draw.Below(4))];
     const calc::Separators& separators = set.separators;
-    const std::string decimal = calc::ToUtf8(separators.decimal);
+    const std::string_view decimal = separators.decimalText();
     const std::string text = WithSeparator(RandomText(draw), separators);
     const std::string input = std::to_string(index) + " " + std::string(set.name) + " \"" + text + "\"";
 
@@ -221,7 +221,7 @@ void DumpText(Dump& dump, Draw& draw, int index)
 
     const int railItem = draw.Between(-1, 10);
     dump.Case(input + " rail " + std::to_string(railItem),
-              [&] { return calc::RailHeightCaption(railItem, decimal); });
+              [&] { return calc::RailHeightCaption(railItem, separators); });
 
     // The speed and chain cases draw from their own generator, so the cases above stay as they were.
     Draw more(static_cast<std::uint64_t>(index));
@@ -245,7 +245,7 @@ void DumpText(Dump& dump, Draw& draw, int index)
                   + (chainLow ? " low" : " normal") + (chainE24 ? " e24" : ""),
               [&] {
                   const calc::LedChainTexts chain =
-                      calc::LedChain(chainColour, value, count, chainLow, chainE24, decimal);
+                      calc::LedChain(chainColour, value, count, chainLow, chainE24, separators);
                   return chain.resistor + " | " + chain.current + " | " + chain.powerAdvice;
               });
 
@@ -255,10 +255,10 @@ void DumpText(Dump& dump, Draw& draw, int index)
     dump.Case(input + " led " + std::to_string(colour) + (low ? " low" : " normal") + (ledE24 ? " e24" : ""),
               [&] {
                   const calc::LedResult result = calc::ComputeLed(colour, value, low, ledE24);
-                  const calc::LedCaptions captions = calc::FormatLed(result, decimal);
+                  const calc::LedCaptions captions = calc::FormatLed(result, separators);
                   std::string shown = captions.resistor + " | " + captions.current;
                   if (result.resistor)
-                      shown += " | " + calc::PowerAdviceText(calc::LedResistorDissipation(result), decimal);
+                      shown += " | " + calc::PowerAdviceText(calc::LedResistorDissipation(result), separators);
                   return shown;
               });
 
@@ -268,19 +268,19 @@ void DumpText(Dump& dump, Draw& draw, int index)
     dump.Case(input + " voltage " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
         const calc::RegulResult result =
             calc::ComputeVoltageRegulation(regulatorItem, regulator, value, regulE24);
-        const calc::RegulCaptions captions = calc::FormatVoltageRegulation(result, decimal);
+        const calc::RegulCaptions captions = calc::FormatVoltageRegulation(result, separators);
         std::string shown = captions.resistor + " | " + captions.obtained;
         if (result.resistor)
             shown += " | " + calc::PowerAdviceText(
-                                 calc::VoltageRegulResistorDissipation(regulator, result), decimal);
+                                 calc::VoltageRegulResistorDissipation(regulator, result), separators);
         return shown;
     });
     dump.Case(input + " current " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
         const calc::RegulResult result = calc::ComputeCurrentRegulation(regulator, value, regulE24);
-        const calc::RegulCaptions captions = calc::FormatCurrentRegulation(result, decimal);
+        const calc::RegulCaptions captions = calc::FormatCurrentRegulation(result, separators);
         std::string shown = captions.resistor + " | " + captions.obtained;
         if (result.resistor)
-            shown += " | " + calc::PowerAdviceText(calc::CurrentRegulResistorDissipation(regulator, result), decimal);
+            shown += " | " + calc::PowerAdviceText(calc::CurrentRegulResistorDissipation(regulator, result), separators);
         return shown;
     });
 
@@ -295,7 +295,7 @@ void DumpText(Dump& dump, Draw& draw, int index)
 
     const int decimals = draw.Between(0, 4);
     dump.Case(input + " fixed " + std::to_string(decimals),
-              [&] { return calc::FormatFixed(value, decimals, decimal); });
+              [&] { return calc::FormatFixed(value, decimals, separators); });
 }
 
 int WriteCases(const char* path, int texts)

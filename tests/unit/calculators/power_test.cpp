@@ -40,7 +40,7 @@ TEST(PowerTest, LedResistorOfTheWorkedExamples)
     for (const LedCase& c : cases) {
         const calc::LedResult result = calc::ComputeLed(c.colour, c.supply, c.lowConsumption, c.e24);
         ASSERT_TRUE(result.resistor);
-        EXPECT_EQ(PowerAdviceText(calc::LedResistorDissipation(result), "."), Advice(c.advice_power, c.rating))
+        EXPECT_EQ(PowerAdviceText(calc::LedResistorDissipation(result), calc::Separators()), Advice(c.advice_power, c.rating))
             << "colour " << c.colour << " supply " << static_cast<double>(c.supply);
     }
 }
@@ -62,7 +62,7 @@ TEST(PowerTest, RegulatorResistorsOfTheWorkedExamples)
         const calc::TRegulator regulator = calc::SelectRegulator(c.regulator);
         const calc::RegulResult result = calc::ComputeVoltageRegulation(c.regulator, regulator, c.wanted, c.e24);
         ASSERT_TRUE(result.resistor);
-        EXPECT_EQ(PowerAdviceText(calc::VoltageRegulResistorDissipation(regulator, result), "."),
+        EXPECT_EQ(PowerAdviceText(calc::VoltageRegulResistorDissipation(regulator, result), calc::Separators()),
                   Advice(c.power, "1/8 W"))
             << "regulator " << c.regulator;
     }
@@ -84,7 +84,7 @@ TEST(PowerTest, RegulatorResistorsOfTheWorkedExamples)
         const calc::TRegulator regulator = calc::SelectRegulator(c.regulator);
         const calc::RegulResult result = calc::ComputeCurrentRegulation(regulator, c.milliamperes, c.e24);
         ASSERT_TRUE(result.resistor);
-        EXPECT_EQ(PowerAdviceText(calc::CurrentRegulResistorDissipation(regulator, result), "."),
+        EXPECT_EQ(PowerAdviceText(calc::CurrentRegulResistorDissipation(regulator, result), calc::Separators()),
                   Advice(c.power, c.rating))
             << "regulator " << c.regulator << " current " << static_cast<double>(c.milliamperes);
     }
@@ -116,10 +116,10 @@ TEST(PowerTest, RatingBoundaries)
 
 TEST(PowerTest, AdviceTexts)
 {
-    EXPECT_EQ(PowerAdviceText(0.0595L, ","), Advice("59,5 mW", "1/8 W"));
-    EXPECT_EQ(PowerAdviceText(12.3L, "."),
+    EXPECT_EQ(PowerAdviceText(0.0595L, calc::Separators(U',', U' ')), Advice("59,5 mW", "1/8 W"));
+    EXPECT_EQ(PowerAdviceText(12.3L, calc::Separators()),
               kLead + "12.3 W. \u00c0 cette puissance, un montage lin\u00e9aire n'est pas raisonnable.");
-    EXPECT_EQ(PowerAdviceText(INFINITY, "."),
+    EXPECT_EQ(PowerAdviceText(INFINITY, calc::Separators()),
               kLead + "trop grande pour \u00eatre affich\u00e9e. \u00c0 cette puissance, un montage lin\u00e9aire "
                       "n'est pas raisonnable.");
 }

@@ -20,14 +20,14 @@ TEST(RailHeightCaption, EveryCode)
     };
     for (const auto& [item, caption] : cases) {
         SCOPED_TRACE("item " + std::to_string(item));
-        EXPECT_EQ(RailHeightCaption(item, "."), caption);
+        EXPECT_EQ(RailHeightCaption(item, Separators()), caption);
     }
 }
 
 TEST(RailHeightCaption, LocaleSeparator)
 {
-    EXPECT_EQ(RailHeightCaption(2, ","), "2,54 mm");
-    EXPECT_EQ(RailHeightCaption(7, ","), "1,40 mm");
+    EXPECT_EQ(RailHeightCaption(2, Separators(U',', U' ')), "2,54 mm");
+    EXPECT_EQ(RailHeightCaption(7, Separators(U',', U' ')), "1,40 mm");
 }
 
 TEST(RailHeight, IsTheCodeInThousandthsOfAnInch)
