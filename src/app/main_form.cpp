@@ -7,7 +7,6 @@
 #include "app/pictures.h"
 #include "calculators/key_rule.h"
 #include "calculators/led_colours.h"
-#include "calculators/scale.h"
 #include "calculators/scale_speed.h"
 #include "calculators/section_texts.h"
 #include "i18n/declarations.h"

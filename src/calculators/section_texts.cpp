@@ -1,6 +1,7 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/led.h"
+#include "calculators/led_chain.h"
 #include "calculators/numeric_entry.h"
 #include "calculators/power.h"
 #include "calculators/rail.h"

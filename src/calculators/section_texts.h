@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calculators/led_chain.h"
 #include "calculators/separators.h"
 
 #include <string>
@@ -10,7 +9,13 @@ namespace calc {
 
 // One door per section of the window: the controls' texts and settings in, the texts to show out.
 // Each throws ConversionError for a text that does not read as a number and ResultRangeError for a
-// value without a finite result, before anything could be shown.
+// value without a finite result, before anything could be shown. Nothing here needs the Number
+// type, so the window that calls them does not either.
+
+// One conversion of the scale tab: reads inputText (metres when reduceInput is false, millimetres
+// when true) and returns the text of the other field (millimetres with 1 decimal, or metres with 3).
+std::string ConvertScale(int itemIndex, bool reduceInput, std::string_view inputText,
+                         const Separators& separators);
 
 struct LedSection {
     std::string resistor;    // "560.0 Ω" or "---"
@@ -20,6 +25,11 @@ struct LedSection {
 LedSection LedTexts(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
                     const Separators& separators);
 
+struct LedChainTexts {
+    std::string resistor;    // "1.2 kΩ", or "---" when the chain takes the whole supply
+    std::string current;     // "6.8 mA", or "" with "---"
+    std::string powerAdvice; // the resistor's dissipation and rating, or "" with "---"
+};
 // The LED chain frame: `count` LEDs of the selected colour on the same supply text.
 LedChainTexts LedChainTextsFor(int colour, std::string_view supplyText, int count,
                                bool lowConsumption, bool roundToE24, const Separators& separators);
