@@ -5,6 +5,7 @@
 #include "calculators/rail.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
+#include "calculators/section_texts.h"
 #include "engnum/prefix.h"
 #include "engnum/series.h"
 
@@ -119,5 +120,28 @@ void BM_Regulators(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Regulators);
+
+// What each keystroke of the LED and regulator tabs costs below the window: the section's entry
+// point, from the field's text to the texts shown, power advice included. French marks, so that
+// a multi-byte thousands mark is in play.
+const calc::Separators kFrench{U',', U'\u202f'};
+
+void BM_LedSection(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::LedTexts(1, "12", false, true, kFrench));
+        benchmark::DoNotOptimize(calc::LedChainTextsFor(1, "12", 3, false, true, kFrench));
+    }
+}
+BENCHMARK(BM_LedSection);
+
+void BM_RegulatorSections(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::VoltageRegulTexts(0, "5", true, kFrench));
+        benchmark::DoNotOptimize(calc::CurrentRegulTexts(0, "10", true, kFrench));
+    }
+}
+BENCHMARK(BM_RegulatorSections);
 
 } // namespace
