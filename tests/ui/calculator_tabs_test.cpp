@@ -71,12 +71,14 @@ void CalculatorTabsTest::led_data()
     QTest::addColumn<bool>("e24");
     QTest::addColumn<QString>("resistor");
     QTest::addColumn<QString>("current");
-    // One row per control that feeds the section: the colour list, each check box.
-    const int red = LedColourItem("redledstring");
+    // One row per control that feeds the section: the colour list, each check box; the two boxes
+    // differ in a row, so that neither can stand in for the other.
     QTest::newRow("white 12 V") << LedColourItem("whiteledstring") << "12" << false << true << "430.0 Ω"
                                 << "19.8 mA";
-    QTest::newRow("red 12 V exact") << red << "12" << false << false << "515.0 Ω" << "20.0 mA";
-    QTest::newRow("red 12 V low") << red << "12" << true << true << "5.6 kΩ" << "1.8 mA";
+    QTest::newRow("red 12 V exact") << LedColourItem("redledstring") << "12" << false << false << "515.0 Ω"
+                                    << "20.0 mA";
+    QTest::newRow("infra-red 12 V low exact") << LedColourItem("irledstring") << "12" << true << false
+                                              << "5.2 kΩ" << "2.0 mA";
 }
 
 void CalculatorTabsTest::led()
