@@ -71,7 +71,7 @@ void BM_FormatFixed(benchmark::State& state)
                                        8.6999999999999993L, 0.0005L};
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc::FormatFixed(values[i], 3, "."));
+        benchmark::DoNotOptimize(calc::FormatFixed(values[i], 3, kDot));
         i = (i + 1) % values.size();
     }
 }
@@ -90,7 +90,7 @@ void BM_RailHeight(benchmark::State& state)
 {
     int item = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc::RailHeightCaption(item, "."));
+        benchmark::DoNotOptimize(calc::RailHeightCaption(item, kDot));
         item = (item + 1) % 10;
     }
 }
@@ -101,7 +101,7 @@ void BM_LedResistor(benchmark::State& state)
     for (auto _ : state) {
         const Number supply = calc::ReadFieldNumber("12", kDot);
         const auto result = calc::ComputeLed(1, supply, false, true);
-        benchmark::DoNotOptimize(calc::FormatLed(result, "."));
+        benchmark::DoNotOptimize(calc::FormatLed(result, kDot));
     }
 }
 BENCHMARK(BM_LedResistor);
@@ -112,10 +112,10 @@ void BM_Regulators(benchmark::State& state)
         const calc::TRegulator regulator = calc::SelectRegulator(0);
         const Number voltage = calc::ReadFieldNumber("5", kDot);
         benchmark::DoNotOptimize(calc::FormatVoltageRegulation(
-            calc::ComputeVoltageRegulation(0, regulator, voltage, true), "."));
+            calc::ComputeVoltageRegulation(0, regulator, voltage, true), kDot));
         const Number current = calc::ReadFieldNumber("10", kDot);
         benchmark::DoNotOptimize(calc::FormatCurrentRegulation(
-            calc::ComputeCurrentRegulation(regulator, current, true), "."));
+            calc::ComputeCurrentRegulation(regulator, current, true), kDot));
     }
 }
 BENCHMARK(BM_Regulators);

@@ -71,17 +71,17 @@ void CheckFixedText(std::string_view text, Number value, int decimals, std::stri
         Check(IsDigit(c));
 }
 
-void CheckFormatFixed(Number value, int decimals, std::string_view separator)
+void CheckFormatFixed(Number value, int decimals, const calc::Separators& separators)
 {
     std::string text;
     try {
-        text = calc::FormatFixed(value, decimals, separator);
+        text = calc::FormatFixed(value, decimals, separators);
     } catch (const calc::ResultRangeError&) {
         Check(!std::isfinite(value));
         return;
     }
     Check(std::isfinite(value));
-    CheckFixedText(text, value, decimals, separator);
+    CheckFixedText(text, value, decimals, separators.decimalText());
 }
 
 void CheckFormatWithPrefix(std::string_view picture, Number value, std::string_view separator)
@@ -136,14 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::uint8_t options = size > 10 ? data[10] : 0;
     const int decimals = options & 0x1F;
-    const std::string_view separator = (options & 0x20) ? "," : ".";
+    const calc::Separators separators = (options & 0x20) ? calc::Separators(U',', U' ') : calc::Separators();
     static constexpr std::string_view kPictures[] = {"0.0", "0.00", "0.000", "0"};
     const std::string_view picture = size > 11
         ? std::string_view(reinterpret_cast<const char*>(data + 11), size - 11)
         : kPictures[(options >> 6) & 3];
 
-    CheckFormatFixed(value, decimals, separator);
-    CheckFormatWithPrefix(picture, value, separator);
+    CheckFormatFixed(value, decimals, separators);
+    CheckFormatWithPrefix(picture, value, separators.decimalText());
     CheckRoundToSeries(value);
     return 0;
 }

@@ -15,8 +15,7 @@ if ! command -v clang++-14 >/dev/null; then
   echo "clang++-14 not found: run scripts/setup.sh first (it installs clang-14 and libclang-rt-14-dev)" >&2
   exit 1
 fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCORVANE_FUZZ=ON -DCORVANE_BUILD_APP=OFF -DCORVANE_BUILD_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz
 
 status=0

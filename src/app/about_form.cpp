@@ -2,6 +2,7 @@
 
 #include "app/centre_on_desktop.h"
 #include "app/pictures.h"
+#include "app/version_texts.h"
 #include "i18n/declarations.h"
 #include "ui_about_form.h"
 
@@ -57,7 +58,7 @@ void TAboutForm::Translate()
 {
     buildWidgets();
     ui->Label2->setText(QStringLiteral("Corvane.vx"));
-    ui->Label3->setText(QStringLiteral("1.1.0.0"));
+    ui->Label3->setText(QString::fromUtf8(kAboutVersionText));
     ui->DescriptionLabel->setText(
         QString::fromStdString(m_declarations.current(i18n::Decl::descriptionstring)));
 }

@@ -6,12 +6,13 @@
 #include "app/numeric_line_edit.h"
 #include "app/pictures.h"
 #include "calculators/key_rule.h"
+#include "calculators/led_colours.h"
 #include "calculators/scale.h"
 #include "calculators/scale_speed.h"
 #include "calculators/section_texts.h"
 #include "i18n/declarations.h"
-#include "i18n/languages_folder.h"
 #include "i18n/translation.h"
+#include "i18n/user_language.h"
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,10 @@ void TMainForm::completeLayout()
     ui->LedVoltageComboBox->setLineEdit(new NumericLineEdit(ui->LedVoltageComboBox));
     ui->LedVoltageComboBox->setCompleter(nullptr);
     ui->LedVoltageComboBox->lineEdit()->setAccessibleName(ui->LedVoltageLabel->text());
+    // The colour list is the colour table, opening on the red LED; FormCreate translates it.
+    for (const calc::LedColour& colour : calc::kLedColours)
+        ui->LedColorComboBox->addItem(Qs(std::string(colour.caption)));
+    ui->LedColorComboBox->setCurrentIndex(calc::LedColourIndex("redledstring"));
     for (QWidget* rule : {static_cast<QWidget*>(ui->LedPanel), static_cast<QWidget*>(ui->RegulatorPanel)})
         rule->setBackgroundRole(QPalette::WindowText);
 

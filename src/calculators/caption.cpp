@@ -5,12 +5,12 @@
 namespace calc {
 
 std::string UnitCaption(std::string_view unitTemplate, std::string_view picture, Number value,
-                        std::string_view decimalSeparator)
+                        const Separators& separators)
 {
     std::string caption(unitTemplate);
     const auto slot = caption.find("%s");
     if (slot != std::string::npos)
-        caption.replace(slot, 2, engnum::FormatWithPrefix(picture, value, decimalSeparator));
+        caption.replace(slot, 2, engnum::FormatWithPrefix(picture, value, separators.decimalText()));
     return caption;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/separators.h"
 #include "engnum/number.h"
 
 #include <string>
@@ -12,6 +13,6 @@ inline constexpr std::string_view kNoResult = "---";
 
 // A unit template such as "%sΩ" filled with FormatWithPrefix(picture, value).
 std::string UnitCaption(std::string_view unitTemplate, std::string_view picture, Number value,
-                        std::string_view decimalSeparator);
+                        const Separators& separators);
 
 } // namespace calc

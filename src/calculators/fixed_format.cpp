@@ -9,7 +9,7 @@ namespace calc {
 // The steps below round halves away from zero on the binary value, with a relative raise of the
 // fraction so that a product left a hair below a halfway point (6.25 computed as 6.2499...)
 // still counts as that point. Each step is kept as is: the shown digits depend on its order.
-std::string FormatFixed(Number value, int decimals, std::string_view decimalSeparator)
+std::string FormatFixed(Number value, int decimals, const Separators& separators)
 {
     using engnum::Abs;
     using engnum::Trunc;
@@ -43,7 +43,7 @@ std::string FormatFixed(Number value, int decimals, std::string_view decimalSepa
         text += '-';
     text += engnum::IntegerDigits(integerPart);
     if (decimals > 0) {
-        text += decimalSeparator;
+        text += separators.decimalText();
         for (int i = 0; i < decimals; ++i) {
             fraction = fraction * 10;
             const Number digit = Trunc(fraction);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/separators.h"
 #include "engnum/number.h"
 
 #include <string>
@@ -12,6 +13,6 @@ namespace calc {
 // largest extended value is written in all its 4933 digits. A negative value keeps its "-" even
 // when it rounds to zero ("-0.0"); 0 decimals give no separator. A value that is not finite
 // throws ResultRangeError: no infinity or NaN ever becomes a field's text.
-std::string FormatFixed(Number value, int decimals, std::string_view decimalSeparator);
+std::string FormatFixed(Number value, int decimals, const Separators& separators);
 
 } // namespace calc

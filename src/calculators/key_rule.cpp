@@ -5,10 +5,10 @@ namespace calc {
 std::optional<char32_t> ApplyKeyRule(char32_t typed, const Separators& separators)
 {
     if (typed == U',' || typed == U'.')
-        typed = separators.decimal;
+        typed = separators.decimal();
 
     const bool accepted = typed == kBackspace || typed == U'.' || (typed >= U'0' && typed <= U'9')
-                          || typed == separators.decimal;
+                          || typed == separators.decimal();
     if (!accepted)
         return std::nullopt;
     return typed;

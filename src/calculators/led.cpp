@@ -56,12 +56,12 @@ LedResult ComputeLedResistor(Number voltage, bool lowConsumption, bool roundToE2
     return {resistor, current};
 }
 
-LedCaptions FormatLed(const LedResult& result, std::string_view decimalSeparator)
+LedCaptions FormatLed(const LedResult& result, const Separators& separators)
 {
     if (!result.resistor)
         return {std::string(kNoResult), std::string()};
-    return {UnitCaption("%sΩ", "0.0", *result.resistor, decimalSeparator),
-            UnitCaption("%sA", "0.0", result.current, decimalSeparator)};
+    return {UnitCaption("%sΩ", "0.0", *result.resistor, separators),
+            UnitCaption("%sA", "0.0", result.current, separators)};
 }
 
 } // namespace calc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/separators.h"
 #include "engnum/number.h"
 
 #include <optional>
@@ -28,6 +29,6 @@ struct LedCaptions {
     std::string resistor; // "560.0 Ω" or "---"
     std::string current;  // "18.4 mA" or ""
 };
-LedCaptions FormatLed(const LedResult& result, std::string_view decimalSeparator);
+LedCaptions FormatLed(const LedResult& result, const Separators& separators);
 
 } // namespace calc

@@ -15,14 +15,14 @@ Number LedChainForwardVoltage(int colorIndex, int count)
 }
 
 LedChainTexts LedChain(int colorIndex, Number supplyVoltage, int count, bool lowConsumption,
-                       bool roundToE24, std::string_view decimalSeparator)
+                       bool roundToE24, const Separators& separators)
 {
     const LedResult result = ComputeLedResistor(
         supplyVoltage - LedChainForwardVoltage(colorIndex, count), lowConsumption, roundToE24);
-    LedCaptions captions = FormatLed(result, decimalSeparator);
+    LedCaptions captions = FormatLed(result, separators);
     std::string advice;
     if (result.resistor)
-        advice = PowerAdviceText(LedResistorDissipation(result), decimalSeparator);
+        advice = PowerAdviceText(LedResistorDissipation(result), separators);
     return {std::move(captions.resistor), std::move(captions.current), std::move(advice)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/separators.h"
 #include "engnum/number.h"
 
 #include <string>
@@ -21,6 +22,6 @@ struct LedChainTexts {
 // (2 mA with low consumption), rounded up to E24 on request, and the current it gives.
 // Throws ResultRangeError when a value has no finite result.
 LedChainTexts LedChain(int colorIndex, Number supplyVoltage, int count, bool lowConsumption,
-                       bool roundToE24, std::string_view decimalSeparator);
+                       bool roundToE24, const Separators& separators);
 
 } // namespace calc

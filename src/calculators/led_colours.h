@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace calc {
@@ -26,7 +27,18 @@ inline constexpr std::array<LedColour, 9> kLedColours{{
     {"whiteledstring", "Blanc (3.5V)", 35},
 }};
 
+// The position in the list of the colour whose text has this identifier; a wrong identifier does
+// not compile.
+consteval int LedColourIndex(std::string_view identifier)
+{
+    for (std::size_t item = 0; item < kLedColours.size(); ++item) {
+        if (kLedColours[item].identifier == identifier)
+            return static_cast<int>(item);
+    }
+    throw "no LED colour has this identifier";
+}
+
 // Red, also taken when no colour is selected.
-inline constexpr int kFallbackLedColour = 1;
+inline constexpr int kFallbackLedColour = LedColourIndex("redledstring");
 
 } // namespace calc

@@ -68,11 +68,11 @@ Number ReadFieldNumber(std::string_view text, const Separators& separators)
     if (text.empty() || text == "-")
         return 0;
 
-    const std::string decimal = ToUtf8(separators.decimal);
-    if (separators.thousands != separators.decimal
-        && text.find(ToUtf8(separators.thousands)) != std::string_view::npos)
+    const std::string_view decimal = separators.decimalText();
+    if (separators.thousands() != separators.decimal()
+        && text.find(separators.thousandsText()) != std::string_view::npos)
         ThrowInvalid(text);
-    if (separators.decimal != U'.' && text.find('.') != std::string_view::npos)
+    if (separators.decimal() != U'.' && text.find('.') != std::string_view::npos)
         ThrowInvalid(text);
 
     std::string working;

@@ -47,12 +47,12 @@ Number CurrentRegulResistorDissipation(const TRegulator& regulator, const RegulR
     return regulator.NominalVoltage * regulator.NominalVoltage / *result.resistor;
 }
 
-std::string PowerAdviceText(Number dissipation, std::string_view decimalSeparator)
+std::string PowerAdviceText(Number dissipation, const Separators& separators)
 {
     std::string text(kDissipationLead);
     if (!engnum::IsFinite(dissipation))
         return text.append("trop grande pour \u00eatre affich\u00e9e. ").append(kNotSensible);
-    text += UnitCaption("%sW", "0.0", dissipation, decimalSeparator);
+    text += UnitCaption("%sW", "0.0", dissipation, separators);
     text += ". ";
     const std::optional<std::size_t> rating = AdviseRating(dissipation);
     if (!rating)

@@ -2,6 +2,7 @@
 
 #include "calculators/led.h"
 #include "calculators/regulator.h"
+#include "calculators/separators.h"
 #include "engnum/number.h"
 
 #include <array>
@@ -25,6 +26,6 @@ Number VoltageRegulResistorDissipation(const TRegulator& regulator, const RegulR
 Number CurrentRegulResistorDissipation(const TRegulator& regulator, const RegulResult& result);
 
 // The advice in French, e.g. "Puissance dissipée : 59,5 mW. Une résistance de 1/8 W suffit."
-std::string PowerAdviceText(Number dissipation, std::string_view decimalSeparator);
+std::string PowerAdviceText(Number dissipation, const Separators& separators);
 
 } // namespace calc

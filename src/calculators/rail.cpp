@@ -35,9 +35,9 @@ Number RailHeight(int itemIndex)
     return RailCodeFactor(itemIndex) * kCode100Height;
 }
 
-std::string RailHeightCaption(int itemIndex, std::string_view decimalSeparator)
+std::string RailHeightCaption(int itemIndex, const Separators& separators)
 {
-    return UnitCaption("%sm", "0.00", RailHeight(itemIndex), decimalSeparator);
+    return UnitCaption("%sm", "0.00", RailHeight(itemIndex), separators);
 }
 
 } // namespace calc

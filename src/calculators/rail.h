@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/separators.h"
 #include "engnum/number.h"
 
 #include <string>
@@ -14,6 +15,6 @@ Number RailCodeFactor(int itemIndex);
 Number RailHeight(int itemIndex);
 
 // Caption of the height label, e.g. "2.54 mm".
-std::string RailHeightCaption(int itemIndex, std::string_view decimalSeparator);
+std::string RailHeightCaption(int itemIndex, const Separators& separators);
 
 } // namespace calc

@@ -97,20 +97,20 @@ RegulResult ComputeCurrentRegulation(const TRegulator& regulator, Number wantedM
     return {resistor, obtained};
 }
 
-RegulCaptions FormatVoltageRegulation(const RegulResult& result, std::string_view decimalSeparator)
+RegulCaptions FormatVoltageRegulation(const RegulResult& result, const Separators& separators)
 {
     if (!result.resistor)
         return {std::string(kNoResult), std::string()};
-    return {UnitCaption("%sΩ", "0.00", *result.resistor, decimalSeparator),
-            UnitCaption("%sV", "0.00", result.obtained, decimalSeparator)};
+    return {UnitCaption("%sΩ", "0.00", *result.resistor, separators),
+            UnitCaption("%sV", "0.00", result.obtained, separators)};
 }
 
-RegulCaptions FormatCurrentRegulation(const RegulResult& result, std::string_view decimalSeparator)
+RegulCaptions FormatCurrentRegulation(const RegulResult& result, const Separators& separators)
 {
     if (!result.resistor)
         return {std::string(kNoResult), std::string()};
-    return {UnitCaption("%sΩ", "0.0", *result.resistor, decimalSeparator),
-            UnitCaption("%sA", "0.0", result.obtained, decimalSeparator)};
+    return {UnitCaption("%sΩ", "0.0", *result.resistor, separators),
+            UnitCaption("%sA", "0.0", result.obtained, separators)};
 }
 
 } // namespace calc

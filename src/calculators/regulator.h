@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/separators.h"
 #include "engnum/number.h"
 
 #include <array>
@@ -39,7 +40,7 @@ struct RegulCaptions {
     std::string resistor; // "750.00 Ω" or "---"
     std::string obtained; // "5.19 V" or ""
 };
-RegulCaptions FormatVoltageRegulation(const RegulResult& result, std::string_view decimalSeparator);
-RegulCaptions FormatCurrentRegulation(const RegulResult& result, std::string_view decimalSeparator);
+RegulCaptions FormatVoltageRegulation(const RegulResult& result, const Separators& separators);
+RegulCaptions FormatCurrentRegulation(const RegulResult& result, const Separators& separators);
 
 } // namespace calc

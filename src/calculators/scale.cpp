@@ -46,7 +46,7 @@ std::string ConvertScale(int itemIndex, bool reduceInput, std::string_view input
     }
     if (!engnum::IsFinite(output))
         throw ResultRangeError("The converted length is too large to be shown");
-    return FormatFixed(output, decimals, ToUtf8(separators.decimal));
+    return FormatFixed(output, decimals, separators);
 }
 
 } // namespace calc

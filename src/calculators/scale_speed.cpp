@@ -27,7 +27,7 @@ std::string Shown(Number value, std::string_view unit, const Separators& separat
 {
     if (!engnum::IsFinite(value))
         throw ResultRangeError("The speed or time is too large to be shown");
-    return FormatFixed(value, 1, ToUtf8(separators.decimal)) + std::string(unit);
+    return FormatFixed(value, 1, separators) + std::string(unit);
 }
 
 std::string QuotientText(int scaleIndex, std::string_view distanceText, std::string_view divisorText,

@@ -11,11 +11,10 @@ namespace calc {
 LedSection LedTexts(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
                     const Separators& separators)
 {
-    const std::string decimal = ToUtf8(separators.decimal);
     const LedResult result =
         ComputeLed(colour, ReadFieldNumber(supplyText, separators), lowConsumption, roundToE24);
-    LedCaptions captions = FormatLed(result, decimal);
-    std::string advice = result.resistor ? PowerAdviceText(LedResistorDissipation(result), decimal) : std::string();
+    LedCaptions captions = FormatLed(result, separators);
+    std::string advice = result.resistor ? PowerAdviceText(LedResistorDissipation(result), separators) : std::string();
     return {std::move(captions.resistor), std::move(captions.current), std::move(advice)};
 }
 
@@ -23,19 +22,18 @@ LedChainTexts LedChainTextsFor(int colour, std::string_view supplyText, int coun
                                bool lowConsumption, bool roundToE24, const Separators& separators)
 {
     return LedChain(colour, ReadFieldNumber(supplyText, separators), count, lowConsumption,
-                    roundToE24, ToUtf8(separators.decimal));
+                    roundToE24, separators);
 }
 
 RegulSection VoltageRegulTexts(int regulator, std::string_view voltageText, bool roundToE24,
                                const Separators& separators)
 {
-    const std::string decimal = ToUtf8(separators.decimal);
     const TRegulator selected = SelectRegulator(regulator);
     const RegulResult result = ComputeVoltageRegulation(
         regulator, selected, ReadFieldNumber(voltageText, separators), roundToE24);
-    RegulCaptions captions = FormatVoltageRegulation(result, decimal);
+    RegulCaptions captions = FormatVoltageRegulation(result, separators);
     std::string advice = result.resistor
-                             ? PowerAdviceText(VoltageRegulResistorDissipation(selected, result), decimal)
+                             ? PowerAdviceText(VoltageRegulResistorDissipation(selected, result), separators)
                              : std::string();
     return {std::move(captions.resistor), std::move(captions.obtained), std::move(advice)};
 }
@@ -43,20 +41,19 @@ RegulSection VoltageRegulTexts(int regulator, std::string_view voltageText, bool
 RegulSection CurrentRegulTexts(int regulator, std::string_view milliampereText, bool roundToE24,
                                const Separators& separators)
 {
-    const std::string decimal = ToUtf8(separators.decimal);
     const TRegulator selected = SelectRegulator(regulator);
     const RegulResult result =
         ComputeCurrentRegulation(selected, ReadFieldNumber(milliampereText, separators), roundToE24);
-    RegulCaptions captions = FormatCurrentRegulation(result, decimal);
+    RegulCaptions captions = FormatCurrentRegulation(result, separators);
     std::string advice = result.resistor
-                             ? PowerAdviceText(CurrentRegulResistorDissipation(selected, result), decimal)
+                             ? PowerAdviceText(CurrentRegulResistorDissipation(selected, result), separators)
                              : std::string();
     return {std::move(captions.resistor), std::move(captions.obtained), std::move(advice)};
 }
 
 std::string RailHeightTexts(int code, const Separators& separators)
 {
-    return RailHeightCaption(code, ToUtf8(separators.decimal));
+    return RailHeightCaption(code, separators);
 }
 
 } // namespace calc

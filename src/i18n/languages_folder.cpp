@@ -2,9 +2,6 @@
 
 #include "i18n/translation.h"
 
-#include <QCoreApplication>
-#include <QString>
-
 #include <system_error>
 
 namespace i18n {
@@ -15,12 +12,6 @@ bool IsFolder(const std::filesystem::path& path)
 {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
-}
-
-std::filesystem::path PathFromQString(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 } // namespace
@@ -40,13 +31,6 @@ std::string ChooseTranslationPattern(const std::filesystem::path& startFolder,
         return std::string(pattern);
     const std::u8string folder = installed.generic_u8string();
     return std::string(folder.begin(), folder.end()) + std::string(pattern.substr(pattern.rfind('/')));
-}
-
-std::string TranslationPatternForThisProcess()
-{
-    std::error_code ec;
-    const std::filesystem::path start = std::filesystem::current_path(ec);
-    return ChooseTranslationPattern(start, PathFromQString(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace i18n

@@ -20,8 +20,4 @@ inline constexpr std::string_view kInstalledLanguagesFolder = "../share/corvane-
 std::string ChooseTranslationPattern(const std::filesystem::path& startFolder,
                                      const std::filesystem::path& programFolder);
 
-// ChooseTranslationPattern for this process: its working folder and the folder of its
-// executable (QCoreApplication::applicationDirPath, so an application object must exist).
-std::string TranslationPatternForThisProcess();
-
 } // namespace i18n

@@ -1,10 +1,6 @@
-#include "i18n/translation.h"
+#include "i18n/locale_codes.h"
 
 #include "i18n/po_reader.h"
-
-#include <QLocale>
-
-#include <cstdlib>
 
 namespace i18n {
 
@@ -51,38 +47,5 @@ LocaleCodes LocaleCodesFromPosixName(std::string_view name)
     }
     return codes;
 }
-
-LocaleCodes LocaleCodesFromQLocale(const QLocale& locale)
-{
-    std::string name = QLocale::languageToCode(locale.language()).toStdString();
-    // Regions such as Latin America ("419") name no country file; the language file still applies.
-    const std::string territory = QLocale::territoryToCode(locale.territory()).toStdString();
-    if (territory.size() == 2 && IsAsciiLetters(territory))
-        name += '_' + territory;
-    return LocaleCodesFromPosixName(name);
-}
-
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-
-// These systems keep the user's language in their own settings, not in the environment.
-LocaleCodes ReadLocaleCodes()
-{
-    return LocaleCodesFromQLocale(QLocale::system());
-}
-
-#else
-
-// The variables gettext consults for the messages category, in its order.
-LocaleCodes ReadLocaleCodes()
-{
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0')
-            return LocaleCodesFromPosixName(value);
-    }
-    return {};
-}
-
-#endif
 
 } // namespace i18n

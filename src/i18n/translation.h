@@ -2,34 +2,14 @@
 
 #include "i18n/string_group.h"
 
-#include <QtGlobal>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-QT_BEGIN_NAMESPACE
-class QLocale;
-QT_END_NAMESPACE
-
 namespace i18n {
 
 inline constexpr std::string_view kTranslationPattern = "Languages/Corvane_vx.%s.po";
-
-struct LocaleCodes {
-    std::string language;        // "fr", or empty
-    std::string languageCountry; // "fr_FR", or empty
-};
-
-// The user's language and language_COUNTRY codes; only letters and "_" ever come out.
-LocaleCodes ReadLocaleCodes();
-// The same from a POSIX locale name such as "fr_FR.UTF-8@euro"; empty codes for "C", "POSIX"
-// or anything malformed.
-LocaleCodes LocaleCodesFromPosixName(std::string_view name);
-// The same from a Qt locale (ISO language and territory codes); what ReadLocaleCodes uses where
-// the language is not taken from the environment.
-LocaleCodes LocaleCodesFromQLocale(const QLocale& locale);
 
 // A translation file exists but could not be read; what() names it.
 class TranslationFileError : public std::runtime_error {

@@ -158,7 +158,7 @@ std::string RandomText(Draw& draw)
 
 std::string WithSeparator(std::string text, const calc::Separators& separators)
 {
-    const std::string decimal = calc::ToUtf8(separators.decimal);
+    const std::string_view decimal = separators.decimalText();
     for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + decimal.size()))
         text.replace(at, 1, decimal);
     return text;
@@ -205,7 +205,7 @@ void DumpText(Dump& dump, Draw& draw, int index)
 {
     const SeparatorSet& set = kSeparatorSets[static_cast<std::size_t>(draw.Below(4))];
     const calc::Separators& separators = set.separators;
-    const std::string decimal = calc::ToUtf8(separators.decimal);
+    const std::string_view decimal = separators.decimalText();
     const std::string text = WithSeparator(RandomText(draw), separators);
     const std::string input = std::to_string(index) + " " + std::string(set.name) + " \"" + text + "\"";
 
@@ -289,7 +289,7 @@ void DumpText(Dump& dump, Draw& draw, int index)
 
     const int decimals = draw.Between(0, 4);
     dump.Case(input + " fixed " + std::to_string(decimals),
-              [&] { return calc::FormatFixed(value, decimals, decimal); });
+              [&] { return calc::FormatFixed(value, decimals, separators); });
 }
 
 int WriteCases(const char* path, int texts)

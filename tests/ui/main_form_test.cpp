@@ -465,7 +465,7 @@ void MainFormTest::regionalSettingsChange()
     f.current = kPointSeparators;
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(f.form.get(), &change);
-    QCOMPARE(f.form->separators().decimal, U'.');
+    QCOMPARE(f.form->separators().decimal(), U'.');
 
     // "1,5" is no number any more; the comma key now types a point.
     PressKey(f.form.get(), Qt::Key_0);

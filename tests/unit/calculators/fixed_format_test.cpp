@@ -25,11 +25,14 @@ struct FixedCase {
     std::string expected;
 };
 
-void ExpectAll(const std::vector<FixedCase>& cases, std::string_view separator)
+const Separators kDot{U'.', U','};
+const Separators kComma{U',', U' '};
+
+void ExpectAll(const std::vector<FixedCase>& cases, const Separators& separators)
 {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(FormatFixed(c.value, c.decimals, separator), c.expected);
+        EXPECT_EQ(FormatFixed(c.value, c.decimals, separators), c.expected);
     }
 }
 
@@ -52,7 +55,7 @@ TEST(FormatFixed, RoundsHalvesAwayFromZero)
                   {0.75_num, 3, "0.750"},
                   {-0.5_num, 1, "-0.5"},
               },
-              ".");
+              kDot);
 }
 
 TEST(FormatFixed, WritesTheLocaleSeparator)
@@ -64,8 +67,8 @@ TEST(FormatFixed, WritesTheLocaleSeparator)
                   {8.6999999999999993_num, 3, "8,700"},
                   {-31.25_num, 1, "-31,3"},
               },
-              ",");
-    EXPECT_EQ(FormatFixed(2.5_num, 1, "\u066b"), "2\u066b5");
+              kComma);
+    EXPECT_EQ(FormatFixed(2.5_num, 1, Separators(U'\u066b', U'\u066c')), "2\u066b5");
 }
 
 TEST(FormatFixed, CarriesIntoTheIntegerPart)
@@ -77,28 +80,28 @@ TEST(FormatFixed, CarriesIntoTheIntegerPart)
                   {999.9996_num, 3, "1000.000"},
                   {NextAfter(1.0_num, 0.0_num), 3, "1.000"},
               },
-              ".");
+              kDot);
 }
 
 TEST(FormatFixed, RaiseOfTheFractionIsRelativeToTheFraction)
 {
     // A fraction one unit in its last place below a halfway point reaches it...
-    EXPECT_EQ(FormatFixed(NextAfter(0.25_num, 0.0_num), 1, "."), "0.3");
+    EXPECT_EQ(FormatFixed(NextAfter(0.25_num, 0.0_num), 1, kDot), "0.3");
     // ...but not when the unit is the last place of a larger integer part.
-    EXPECT_EQ(FormatFixed(NextAfter(98.75_num, 0.0_num), 1, "."), "98.7");
-    EXPECT_EQ(FormatFixed(98.75_num, 1, "."), "98.8");
+    EXPECT_EQ(FormatFixed(NextAfter(98.75_num, 0.0_num), 1, kDot), "98.7");
+    EXPECT_EQ(FormatFixed(98.75_num, 1, kDot), "98.8");
     // Well below a halfway point stays below.
-    EXPECT_EQ(FormatFixed(0.2499_num, 1, "."), "0.2");
+    EXPECT_EQ(FormatFixed(0.2499_num, 1, kDot), "0.2");
 }
 
 TEST(FormatFixed, IntegerPartInPlainDigitsWhateverTheMagnitude)
 {
-    EXPECT_EQ(FormatFixed(Ldexp(1, 120), 1, "."),
+    EXPECT_EQ(FormatFixed(Ldexp(1, 120), 1, kDot),
               "1329227995784915872903807060280344576.0");
-    EXPECT_EQ(FormatFixed(-Ldexp(1, 70), 3, ","), "-1180591620717411303424,000");
-    EXPECT_EQ(FormatFixed(1e19_num, 1, "."), "10000000000000000000.0");
+    EXPECT_EQ(FormatFixed(-Ldexp(1, 70), 3, kComma), "-1180591620717411303424,000");
+    EXPECT_EQ(FormatFixed(1e19_num, 1, kDot), "10000000000000000000.0");
 
-    const std::string largest = FormatFixed(std::numeric_limits<Number>::max(), 1, ".");
+    const std::string largest = FormatFixed(std::numeric_limits<Number>::max(), 1, kDot);
     EXPECT_EQ(largest.size(), 4933u + 2u);
     EXPECT_EQ(largest.substr(0, 21), "118973149535723176502");
     EXPECT_EQ(largest.substr(largest.size() - 2), ".0");
@@ -108,10 +111,10 @@ TEST(FormatFixed, IntegerPartInPlainDigitsWhateverTheMagnitude)
 TEST(FormatFixed, SignOfValuesThatRoundToZero)
 {
     // The sign follows the value, not the digits: a small negative value keeps its "-".
-    EXPECT_EQ(FormatFixed(-0.04_num, 1, "."), "-0.0");
-    EXPECT_EQ(FormatFixed(-0.0_num, 1, "."), "0.0");
-    EXPECT_EQ(FormatFixed(LeastPositive(), 3, "."), "0.000");
-    EXPECT_EQ(FormatFixed(-std::numeric_limits<Number>::min(), 3, "."), "-0.000");
+    EXPECT_EQ(FormatFixed(-0.04_num, 1, kDot), "-0.0");
+    EXPECT_EQ(FormatFixed(-0.0_num, 1, kDot), "0.0");
+    EXPECT_EQ(FormatFixed(LeastPositive(), 3, kDot), "0.000");
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<Number>::min(), 3, kDot), "-0.000");
 }
 
 TEST(FormatFixed, NonFiniteValuesThrow)
@@ -119,7 +122,7 @@ TEST(FormatFixed, NonFiniteValuesThrow)
     for (Number value : {std::numeric_limits<Number>::infinity(),
                          -std::numeric_limits<Number>::infinity(),
                          std::numeric_limits<Number>::quiet_NaN()}) {
-        EXPECT_THROW(FormatFixed(value, 1, "."), ResultRangeError);
+        EXPECT_THROW(FormatFixed(value, 1, kDot), ResultRangeError);
     }
 }
 
@@ -133,7 +136,6 @@ TEST(FormatFixed, ReadsBackWithinHalfAUnitOfTheLastDecimal)
     std::uniform_real_distribution<double> unit(0.0, 1.0);
 
     for (const auto& separators : separatorSets) {
-        const std::string separator = ToUtf8(separators.decimal);
         for (int decimals : {1, 3}) {
             Number halfUnit = 0.5_num;
             for (int i = 0; i < decimals; ++i)
@@ -144,7 +146,7 @@ TEST(FormatFixed, ReadsBackWithinHalfAUnitOfTheLastDecimal)
                                * (1 + Number(unit(random)) * 1e-6_num);
                 if (unit(random) < 0.5)
                     value = -value;
-                const std::string text = FormatFixed(value, decimals, separator);
+                const std::string text = FormatFixed(value, decimals, separators);
                 ASSERT_LE(text.size(), 32u) << text;
                 const Number back = ReadFieldNumber(text, separators);
                 // Allowance for the raise of the fraction and for reading the text back.

@@ -220,5 +220,28 @@ TEST(ReadFieldNumber, IgnoresTheProcessLocale)
         EXPECT_EQ(subnormal, 0);
 }
 
+// Reading and writing use the marks as UTF-8; a mark that is no Unicode character (a platform can
+// hand over anything) must still give valid text.
+TEST(Separators, KeepTheirMarksAsUtf8)
+{
+    const struct {
+        char32_t mark;
+        std::string_view utf8;
+    } rows[] = {
+        {U',', ","},
+        {U'\u00a0', "\xC2\xA0"},
+        {U'\u066b', "\xD9\xAB"},
+        {U'\u202f', "\xE2\x80\xAF"},
+        {U'\U0001D7CE', "\xF0\x9D\x9F\x8E"},
+        {char32_t{0xD800}, "\xEF\xBF\xBD"},
+        {char32_t{0x110000}, "\xEF\xBF\xBD"},
+    };
+    for (const auto& row : rows) {
+        const Separators separators{row.mark, row.mark};
+        EXPECT_EQ(separators.decimalText(), row.utf8) << static_cast<unsigned>(row.mark);
+        EXPECT_EQ(separators.thousandsText(), row.utf8) << static_cast<unsigned>(row.mark);
+    }
+}
+
 } // namespace
 } // namespace calc

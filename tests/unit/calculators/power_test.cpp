@@ -115,10 +115,10 @@ TEST(PowerTest, RatingBoundaries)
 
 TEST(PowerTest, AdviceTexts)
 {
-    EXPECT_EQ(PowerAdviceText(0.0595L, ","), Advice("59,5 mW", "1/8 W"));
-    EXPECT_EQ(PowerAdviceText(12.3L, "."),
+    EXPECT_EQ(PowerAdviceText(0.0595L, calc::Separators(U',', U' ')), Advice("59,5 mW", "1/8 W"));
+    EXPECT_EQ(PowerAdviceText(12.3L, calc::Separators()),
               kLead + "12.3 W. \u00c0 cette puissance, un montage lin\u00e9aire n'est pas raisonnable.");
-    EXPECT_EQ(PowerAdviceText(INFINITY, "."),
+    EXPECT_EQ(PowerAdviceText(INFINITY, calc::Separators()),
               kLead + "trop grande pour \u00eatre affich\u00e9e. \u00c0 cette puissance, un montage lin\u00e9aire "
                       "n'est pas raisonnable.");
 }

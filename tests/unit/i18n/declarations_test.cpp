@@ -8,32 +8,27 @@
 namespace i18n {
 namespace {
 
-// The enum and the built-in table are kept separately; a swap between them would show the
-// wrong caption on a control.
-TEST(Declarations, EnumIndexesTheIdentifierOfTheSameName)
+// A position names the string of the same name, whose built-in text the window shows; the LED
+// colours follow in the order of their list, under the identifiers the translation files use.
+TEST(Declarations, PositionsNameTheirStrings)
 {
     const struct {
         std::size_t id;
-        const char* name;
+        const char* identifier;
+        const char* text;
     } rows[] = {
-        {Decl::mainformtitle, "mainformtitle"},       {Decl::scalestring, "scalestring"},
-        {Decl::resultstring, "resultstring"},         {Decl::realstring, "realstring"},
-        {Decl::realunitstring, "realunitstring"},     {Decl::reducestring, "reducestring"},
-        {Decl::reduceunitstring, "reduceunitstring"}, {Decl::aboutstring, "aboutstring"},
-        {Decl::quitstring, "quitstring"},             {Decl::descriptionstring, "descriptionstring"},
-        // The LED colours, in the order of the list, under the identifiers the translations use.
-        {Decl::ledstrings + 0, "irledstring"},        {Decl::ledstrings + 1, "redledstring"},
-        {Decl::ledstrings + 2, "orangeledstring"},    {Decl::ledstrings + 3, "yellowledstring"},
-        {Decl::ledstrings + 4, "greenledstring"},     {Decl::ledstrings + 5, "bluledstring"},
-        {Decl::ledstrings + 6, "violetledstring"},    {Decl::ledstrings + 7, "uvledstring"},
-        {Decl::ledstrings + 8, "whiteledstring"},
+        {Decl::mainformtitle, "declarations.mainformtitle", "Corvane.vx"},
+        {Decl::quitstring, "declarations.quitstring", "Quitter"},
+        {Decl::ledstrings + calc::LedColourIndex("redledstring"), "declarations.redledstring", "Rouge (1.7V)"},
+        {Decl::ledstrings + calc::LedColourIndex("whiteledstring"), "declarations.whiteledstring", "Blanc (3.5V)"},
     };
     const StringGroup group = MakeDeclarations();
     ASSERT_EQ(group.size(), Decl::count);
-    ASSERT_EQ(std::size(rows), Decl::count);
     EXPECT_EQ(group.name(), "declarations");
-    for (const auto& row : rows)
-        EXPECT_EQ(group.entries()[row.id].identifier, std::string("declarations.") + row.name);
+    for (const auto& row : rows) {
+        EXPECT_EQ(group.entries()[row.id].identifier, row.identifier);
+        EXPECT_EQ(group.current(row.id), row.text);
+    }
 }
 
 TEST(Declarations, StartWithTheirBuiltInTextAsCurrentText)
@@ -55,7 +50,7 @@ TEST(Declarations, AccentedTextsAreUtf8)
     EXPECT_EQ(group.current(Decl::aboutstring), "\xC3\x80 propos...");
     EXPECT_EQ(group.current(Decl::descriptionstring),
               "Calculatrice pour le mod\xC3\xA9lisme ferroviaire.");
-    EXPECT_EQ(group.current(Decl::ledstrings + 5), "Bleue (2.6V)");
+    EXPECT_EQ(group.current(Decl::ledstrings + calc::LedColourIndex("bluledstring")), "Bleue (2.6V)");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "i18n/translation.h"
+#include "i18n/user_language.h"
 
 #include <QLocale>
 

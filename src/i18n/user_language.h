@@ -1,0 +1,26 @@
+#pragma once
+
+#include "i18n/locale_codes.h"
+
+#include <QtGlobal>
+
+#include <string>
+
+QT_BEGIN_NAMESPACE
+class QLocale;
+QT_END_NAMESPACE
+
+namespace i18n {
+
+// The user's language and language_COUNTRY codes; only letters and "_" ever come out.
+LocaleCodes ReadLocaleCodes();
+// The same from a Qt locale (ISO language and territory codes); what ReadLocaleCodes uses where
+// the language is not taken from the environment.
+LocaleCodes LocaleCodesFromQLocale(const QLocale& locale);
+
+// ChooseTranslationPattern (i18n/languages_folder.h) for this process: its working folder and the
+// folder of its executable (QCoreApplication::applicationDirPath, so an application object must
+// exist).
+std::string TranslationPatternForThisProcess();
+
+} // namespace i18n
