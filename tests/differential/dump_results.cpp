@@ -7,14 +7,12 @@
 
 #include "calculators/errors.h"
 #include "calculators/fixed_format.h"
-#include "calculators/led.h"
-#include "calculators/led_chain.h"
+#include "calculators/led_colours.h"
 #include "calculators/numeric_entry.h"
-#include "calculators/power.h"
-#include "calculators/rail.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
 #include "calculators/scale_speed.h"
+#include "calculators/section_texts.h"
 #include "engnum/number_ops.h"
 #include "engnum/prefix.h"
 #include "engnum/series.h"
@@ -192,6 +190,15 @@ private:
     long long m_cases = 0;
 };
 
+// A section's texts on one line; the advice only where there is one.
+std::string Shown(const std::string& resistor, const std::string& result, const std::string& advice)
+{
+    std::string shown = resistor + " | " + result;
+    if (!advice.empty())
+        shown += " | " + advice;
+    return shown;
+}
+
 const std::array<std::string_view, 6> kPictures{"0.0", "0.00", "0", "000.000", "#.##", "0.0000"};
 
 void DumpText(Dump& dump, Draw& draw, int index)
@@ -221,7 +228,7 @@ void DumpText(Dump& dump, Draw& draw, int index)
 
     const int railItem = draw.Between(-1, 10);
     dump.Case(input + " rail " + std::to_string(railItem),
-              [&] { return calc::RailHeightCaption(railItem, separators); });
+              [&] { return calc::RailHeightTexts(railItem, separators); });
 
     // The speed and chain cases draw from their own generator, so the cases above stay as they were.
     Draw more(static_cast<std::uint64_t>(index));
@@ -237,7 +244,9 @@ void DumpText(Dump& dump, Draw& draw, int index)
     if (!readable)
         return;
 
-    const int chainColour = more.Between(-1, 9);
+    // One index past each list is drawn too: it selects the list's fallback item.
+    const int colours = static_cast<int>(calc::kLedColours.size());
+    const int chainColour = more.Between(-1, colours);
     const int count = more.Between(2, 10);
     const bool chainLow = more.Chance(50);
     const bool chainE24 = more.Chance(70);
@@ -245,43 +254,28 @@ void DumpText(Dump& dump, Draw& draw, int index)
                   + (chainLow ? " low" : " normal") + (chainE24 ? " e24" : ""),
               [&] {
                   const calc::LedChainTexts chain =
-                      calc::LedChain(chainColour, value, count, chainLow, chainE24, separators);
+                      calc::LedChainTextsFor(chainColour, text, count, chainLow, chainE24, separators);
                   return chain.resistor + " | " + chain.current + " | " + chain.powerAdvice;
               });
 
-    const int colour = draw.Between(-1, 9);
+    const int colour = draw.Between(-1, colours);
     const bool low = draw.Chance(50);
     const bool ledE24 = draw.Chance(70);
     dump.Case(input + " led " + std::to_string(colour) + (low ? " low" : " normal") + (ledE24 ? " e24" : ""),
               [&] {
-                  const calc::LedResult result = calc::ComputeLed(colour, value, low, ledE24);
-                  const calc::LedCaptions captions = calc::FormatLed(result, separators);
-                  std::string shown = captions.resistor + " | " + captions.current;
-                  if (result.resistor)
-                      shown += " | " + calc::PowerAdviceText(calc::LedResistorDissipation(result), separators);
-                  return shown;
+                  const calc::LedSection led = calc::LedTexts(colour, text, low, ledE24, separators);
+                  return Shown(led.resistor, led.current, led.powerAdvice);
               });
 
-    const int regulatorItem = draw.Between(-1, 10);
+    const int regulatorItem = draw.Between(-1, static_cast<int>(calc::Regulators.size()));
     const bool regulE24 = draw.Chance(70);
-    const calc::TRegulator regulator = calc::SelectRegulator(regulatorItem);
     dump.Case(input + " voltage " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
-        const calc::RegulResult result =
-            calc::ComputeVoltageRegulation(regulatorItem, regulator, value, regulE24);
-        const calc::RegulCaptions captions = calc::FormatVoltageRegulation(result, separators);
-        std::string shown = captions.resistor + " | " + captions.obtained;
-        if (result.resistor)
-            shown += " | " + calc::PowerAdviceText(
-                                 calc::VoltageRegulResistorDissipation(regulator, result), separators);
-        return shown;
+        const calc::RegulSection voltage = calc::VoltageRegulTexts(regulatorItem, text, regulE24, separators);
+        return Shown(voltage.resistor, voltage.obtained, voltage.powerAdvice);
     });
     dump.Case(input + " current " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
-        const calc::RegulResult result = calc::ComputeCurrentRegulation(regulator, value, regulE24);
-        const calc::RegulCaptions captions = calc::FormatCurrentRegulation(result, separators);
-        std::string shown = captions.resistor + " | " + captions.obtained;
-        if (result.resistor)
-            shown += " | " + calc::PowerAdviceText(calc::CurrentRegulResistorDissipation(regulator, result), separators);
-        return shown;
+        const calc::RegulSection current = calc::CurrentRegulTexts(regulatorItem, text, regulE24, separators);
+        return Shown(current.resistor, current.obtained, current.powerAdvice);
     });
 
     dump.Case(input + " e24", [&] {

@@ -1,5 +1,6 @@
-// The rail, LED and regulator tabs driven as a user drives them, compared with the texts a
-// hobbyist must see to pick and cut the right part.
+// The rail, LED and regulator tabs driven as a user drives them: each list, field and check box
+// reaches its calculator and each result its label. The arithmetic itself is the calculators'
+// own test.
 #include "main_form_fixture.h"
 
 #include <QApplication>
@@ -45,12 +46,12 @@ void CalculatorTabsTest::initTestCase()
 
 void CalculatorTabsTest::railHeight_data()
 {
+    // The height of every code is the calculators' own test; here the first and the last item of
+    // the list reach it.
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("height");
-    const char* heights[] = {"3.63 mm", "3.15 mm", "2.54 mm", "2.11 mm", "2.03 mm",
-                             "1.91 mm", "1.78 mm", "1.40 mm", "1.27 mm", "1.02 mm"};
-    for (int item = 0; item < 10; ++item)
-        QTest::addRow("item %d", item) << item << QString::fromUtf8(heights[item]);
+    QTest::newRow("code 143") << 0 << QStringLiteral("3.63 mm");
+    QTest::newRow("code 40") << 9 << QStringLiteral("1.02 mm");
 }
 
 void CalculatorTabsTest::railHeight()
@@ -70,16 +71,14 @@ void CalculatorTabsTest::led_data()
     QTest::addColumn<bool>("e24");
     QTest::addColumn<QString>("resistor");
     QTest::addColumn<QString>("current");
-    QTest::newRow("red 12 V") << 1 << "12" << false << true << "560.0 Ω" << "18.4 mA";
-    QTest::newRow("red 12 V exact") << 1 << "12" << false << false << "515.0 Ω" << "20.0 mA";
-    QTest::newRow("red 12 V low") << 1 << "12" << true << true << "5.6 kΩ" << "1.8 mA";
-    QTest::newRow("white 12 V") << 8 << "12" << false << true << "430.0 Ω" << "19.8 mA";
-    QTest::newRow("green 4 V") << 4 << "4" << false << true << "91.0 Ω" << "18.7 mA";
-    QTest::newRow("blue 5 V") << 5 << "5" << false << true << "120.0 Ω" << "20.0 mA";
-    QTest::newRow("UV 20 V low") << 7 << "20" << true << true << "9.1 kΩ" << "1.9 mA";
-    QTest::newRow("red 20 V") << 1 << "20" << false << true << "1.0 kΩ" << "18.3 mA";
-    QTest::newRow("long supply text") << 1 << "12.000000000000000000000000000009999" << false << true
-                                      << "560.0 Ω" << "18.4 mA";
+    // One row per control that feeds the section: the colour list, each check box; the two boxes
+    // differ in a row, so that neither can stand in for the other.
+    QTest::newRow("white 12 V") << LedColourItem("whiteledstring") << "12" << false << true << "430.0 Ω"
+                                << "19.8 mA";
+    QTest::newRow("red 12 V exact") << LedColourItem("redledstring") << "12" << false << false << "515.0 Ω"
+                                    << "20.0 mA";
+    QTest::newRow("infra-red 12 V low exact") << LedColourItem("irledstring") << "12" << true << false
+                                              << "5.2 kΩ" << "2.0 mA";
 }
 
 void CalculatorTabsTest::led()
@@ -110,10 +109,6 @@ void CalculatorTabsTest::ledNoResistor_data()
     QTest::addColumn<QString>("supply");
     QTest::addColumn<bool>("e24");
     QTest::newRow("empty, rounding on") << "" << true;
-    QTest::newRow("empty, rounding off") << "" << false;
-    QTest::newRow("1 V on the way to 12") << "1" << true;
-    QTest::newRow("1 V, rounding off") << "1" << false;
-    QTest::newRow("exactly the forward voltage") << "1.7" << true;
     QTest::newRow("exactly the forward voltage, off") << "1.7" << false;
 }
 
@@ -153,18 +148,8 @@ void CalculatorTabsTest::voltageRegulation_data()
     QTest::addColumn<QString>("resistor");
     QTest::addColumn<QString>("voltage");
     QTest::newRow("LM317 5 V") << 0 << "5" << true << "750.00 Ω" << "5.19 V";
-    QTest::newRow("LM317 5 V exact") << 0 << "5" << false << "720.00 Ω" << "5.04 V";
-    QTest::newRow("LM317 12 V") << 0 << "12" << true << "2.20 kΩ" << "12.82 V";
-    QTest::newRow("LM317 3.3 V") << 0 << "3.3" << true << "430.00 Ω" << "3.51 V";
-    QTest::newRow("LM317 1.26 V") << 0 << "1.26" << true << "2.00 Ω" << "1.26 V";
-    QTest::newRow("LM7805 6 V") << 1 << "6" << true << "200.00 Ω" << "6.00 V";
-    QTest::newRow("LM7805 9 V") << 1 << "9" << true << "820.00 Ω" << "9.10 V";
     QTest::newRow("LM7805 9 V exact") << 1 << "9" << false << "800.00 Ω" << "9.00 V";
-    QTest::newRow("LM7812 13 V") << 6 << "13" << true << "200.00 Ω" << "13.02 V";
-    QTest::newRow("LM7812 13 V exact") << 6 << "13" << false << "196.08 Ω" << "13.00 V";
     QTest::newRow("LM7805 5 V") << 1 << "5" << true << "---" << "";
-    QTest::newRow("LM7805 5 V exact") << 1 << "5" << false << "---" << "";
-    QTest::newRow("LM317 1.25 V") << 0 << "1.25" << true << "---" << "";
 }
 
 void CalculatorTabsTest::voltageRegulation()
@@ -194,13 +179,7 @@ void CalculatorTabsTest::currentRegulation_data()
     QTest::addColumn<bool>("e24");
     QTest::addColumn<QString>("resistor");
     QTest::addColumn<QString>("current");
-    QTest::newRow("LM317 10 mA") << 0 << "10" << true << "130.0 Ω" << "9.7 mA";
     QTest::newRow("LM317 10 mA exact") << 0 << "10" << false << "125.6 Ω" << "10.0 mA";
-    QTest::newRow("LM317 100 mA") << 0 << "100" << true << "13.0 Ω" << "96.2 mA";
-    QTest::newRow("LM317 500 mA") << 0 << "500" << true << "2.7 Ω" << "463.0 mA";
-    QTest::newRow("LM317 1000 mA") << 0 << "1000" << true << "1.3 Ω" << "961.6 mA";
-    QTest::newRow("LM7805 100 mA") << 1 << "100" << true << "56.0 Ω" << "94.3 mA";
-    QTest::newRow("LM7805 20 mA") << 1 << "20" << true << "360.0 Ω" << "18.9 mA";
     QTest::newRow("LM7812 100 mA") << 6 << "100" << true << "130.0 Ω" << "97.4 mA";
 }
 
@@ -228,13 +207,8 @@ void CalculatorTabsTest::currentNotAbovePinCurrent_data()
     QTest::addColumn<int>("regulator");
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<bool>("e24");
-    QTest::newRow("LM7805 at its pin current") << 1 << "5" << true;
     QTest::newRow("LM7805 at its pin current, exact") << 1 << "5" << false;
-    QTest::newRow("LM7805 below") << 1 << "3" << false;
     QTest::newRow("LM7824 5.2 mA") << 9 << "5.2" << true;
-    QTest::newRow("LM317 0.05 mA") << 0 << "0.05" << true;
-    QTest::newRow("LM317 0.01 mA, exact") << 0 << "0.01" << false;
-    QTest::newRow("zero") << 0 << "0" << true;
 }
 
 void CalculatorTabsTest::currentNotAbovePinCurrent()

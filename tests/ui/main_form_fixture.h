@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/main_form.h"
+#include "calculators/led_colours.h"
 #include "i18n/declarations.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 // Records what would have gone to the error box.
 class RecordingReporter final : public ErrorReporter {
@@ -28,6 +30,17 @@ public:
 inline constexpr calc::Separators kPointSeparators{U'.', U','};
 // French number marks: comma and narrow no-break space.
 inline constexpr calc::Separators kFrenchSeparators{U',', U'\u202F'};
+
+// The item of the LED colour list whose text has this identifier, so that a colour added to the
+// list moves no test.
+inline int LedColourItem(std::string_view identifier)
+{
+    for (std::size_t item = 0; item < calc::kLedColours.size(); ++item) {
+        if (calc::kLedColours[item].identifier == identifier)
+            return static_cast<int>(item);
+    }
+    qFatal("no LED colour %.*s in the list", static_cast<int>(identifier.size()), identifier.data());
+}
 
 // A shown main window with its own string group and error recorder.
 struct MainFormFixture {

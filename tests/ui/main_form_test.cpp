@@ -71,7 +71,7 @@ void MainFormTest::startUpState()
     QCOMPARE(f.labelText("HighUnitLabel"), QStringLiteral("2.54 mm"));
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("560.0 Ω"));
     QCOMPARE(f.labelText("LedCurrentUnitLabel"), QStringLiteral("18.4 mA"));
-    QCOMPARE(f.combo("LedColorComboBox")->currentIndex(), 1);
+    QCOMPARE(f.combo("LedColorComboBox")->currentIndex(), LedColourItem("redledstring"));
     QCOMPARE(f.combo("LedColorComboBox")->currentText(), QStringLiteral("Rouge (1.7V)"));
     QCOMPARE(f.combo("LedVoltageComboBox")->currentText(), QStringLiteral("12"));
     QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("---"));
@@ -141,29 +141,10 @@ void MainFormTest::scaleTable_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
     const bool toModel = false, toReal = true;
-    QTest::newRow("HO 1 m") << 10 << toModel << "1" << "11.5";
-    QTest::newRow("HO 10 m") << 10 << toModel << "10" << "114.9";
-    QTest::newRow("HO 1000 m") << 10 << toModel << "1000" << "11494.3";
-    QTest::newRow("HO 100 mm") << 10 << toReal << "100" << "8.700";
-    QTest::newRow("N 1 m") << 12 << toModel << "1" << "6.3";
-    QTest::newRow("N 2 m") << 12 << toModel << "2" << "12.5";
+    // The arithmetic of every scale is the calculators' own test; here a pick in the list and
+    // each direction reach it, and the result lands in the other field.
     QTest::newRow("N 62.5 mm") << 12 << toReal << "62.5" << "10.000";
-    QTest::newRow("I 1 m") << 4 << toModel << "1" << "31.3";
-    QTest::newRow("S 1 m") << 8 << toModel << "1" << "15.6";
-    QTest::newRow("Z 1 m") << 13 << toModel << "1" << "4.5";
-    QTest::newRow("Z 10 mm") << 13 << toReal << "10" << "2.200";
-    QTest::newRow("G 1 m") << 3 << toModel << "1" << "41.7";
-    QTest::newRow("G 2.37 m") << 3 << toModel << "2.37" << "98.7";
-    QTest::newRow("O US 2.4 m") << 7 << toModel << "2.4" << "50.0";
-    QTest::newRow("O FR 1 m") << 5 << toModel << "1" << "23.0";
-    QTest::newRow("F 1 m") << 1 << toModel << "1" << "49.2";
-    QTest::newRow("F 20 mm") << 1 << toReal << "20" << "0.406";
-    QTest::newRow("OO 1 mm") << 9 << toReal << "1" << "0.076";
-    QTest::newRow("TT 25 mm") << 11 << toReal << "25" << "3.000";
     QTest::newRow("T 3 m") << 14 << toModel << "3" << "6.8";
-    QTest::newRow("Aucune 1.5 m") << 0 << toModel << "1.5" << "1500.0";
-    QTest::newRow("Aucune 1500 mm") << 0 << toReal << "1500" << "1.500";
-    QTest::newRow("Aucune 0.5 mm") << 0 << toReal << "0.5" << "0.001";
 }
 
 void MainFormTest::scaleTable()
@@ -255,7 +236,7 @@ void MainFormTest::scaleRunByOtherTabsLists()
 {
     MainFormFixture f;
     TypeInto(f.edit("RealEdit"), QStringLiteral("1"));
-    PickItem(f.combo("LedColorComboBox"), 8);
+    PickItem(f.combo("LedColorComboBox"), LedColourItem("whiteledstring"));
     PickItem(f.combo("RegulComboBox"), 1);
     QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("11.5"));
     QVERIFY(f.reporter.messages.isEmpty());

@@ -3,6 +3,7 @@
 
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
+#include "led_colour_index.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 
 namespace calc {
 namespace {
-
-enum Colour { InfraRed, Red, Orange, Yellow, Green, Blue, Violet, UltraViolet, White };
-
-// Forward voltages of the colour list in tenths of a volt, for building boundary supplies.
-constexpr int kTenths[] = {16, 17, 20, 21, 23, 26, 28, 31, 35};
 
 const Separators kDot{U'.', U','};
 
@@ -49,29 +45,38 @@ struct ChainCase {
 
 TEST(LedChain, ResistorCurrentAndPower)
 {
+    const int infraRed = ColourIndex("irledstring");
+    const int red = ColourIndex("redledstring");
+    const int orange = ColourIndex("orangeledstring");
+    const int yellow = ColourIndex("yellowledstring");
+    const int green = ColourIndex("greenledstring");
+    const int blue = ColourIndex("bluledstring");
+    const int violet = ColourIndex("violetledstring");
+    const int ultraViolet = ColourIndex("uvledstring");
+    const int white = ColourIndex("whiteledstring");
     // R = (Vs - n x Vf) / I0 exactly, then the E24 value; I = (Vs - n x Vf) / R; P = I^2 R.
     const ChainCase cases[] = {
-        {Red, 2, "12", false, true, "430.0 Ω", "20.0 mA", "172.0 mW", "1/2 W"},  // 8.6 V over 430 Ω
-        {Red, 4, "12", false, true, "270.0 Ω", "19.3 mA", "100.1 mW", "1/4 W"},  // 260 Ω up to 270 Ω
-        {Red, 4, "12", false, false, "260.0 Ω", "20.0 mA", "104.0 mW", "1/4 W"},
-        {Red, 4, "12", true, true, "2.7 kΩ", "1.9 mA", "10.0 mW", "1/8 W"},      // ten times 260 Ω
-        {Red, 2, "24", false, true, "1.1 kΩ", "18.7 mA", "385.8 mW", "1 W"},     // 1030 Ω
-        {White, 3, "12", false, true, "75.0 Ω", "20.0 mA", "30.0 mW", "1/8 W"},
-        {White, 2, "12", true, true, "2.7 kΩ", "1.9 mA", "9.3 mW", "1/8 W"},     // 2500 Ω
-        {White, 10, "48", false, true, "680.0 Ω", "19.1 mA", "248.5 mW", "1/2 W"},
-        {White, 10, "48", true, true, "6.8 kΩ", "1.9 mA", "24.9 mW", "1/8 W"},
-        {Blue, 3, "12", false, true, "220.0 Ω", "19.1 mA", "80.2 mW", "1/4 W"},
-        {Blue, 4, "15", false, true, "240.0 Ω", "19.2 mA", "88.2 mW", "1/4 W"},
-        {InfraRed, 10, "20", false, true, "200.0 Ω", "20.0 mA", "80.0 mW", "1/4 W"},
-        {InfraRed, 2, "3.3", true, false, "50.0 Ω", "2.0 mA", "200.0 µW", "1/8 W"},
-        {Orange, 2, "5", true, true, "510.0 Ω", "2.0 mA", "2.0 mW", "1/8 W"},     // 1.96 mA
-        {Orange, 10, "24", false, true, "200.0 Ω", "20.0 mA", "80.0 mW", "1/4 W"},
-        {Yellow, 3, "24", false, true, "910.0 Ω", "19.5 mA", "344.3 mW", "1 W"},  // 885 Ω
-        {Green, 5, "12", false, true, "27.0 Ω", "18.5 mA", "9.3 mW", "1/8 W"},
-        {Green, 2, "4.7", false, true, "5.1 Ω", "19.6 mA", "2.0 mW", "1/8 W"},
-        {Violet, 2, "12", true, false, "3.2 kΩ", "2.0 mA", "12.8 mW", "1/8 W"},
-        {UltraViolet, 2, "9", false, true, "150.0 Ω", "18.7 mA", "52.3 mW", "1/8 W"},
-        {UltraViolet, 3, "12", true, true, "1.5 kΩ", "1.8 mA", "4.9 mW", "1/8 W"},
+        {red, 2, "12", false, true, "430.0 Ω", "20.0 mA", "172.0 mW", "1/2 W"},  // 8.6 V over 430 Ω
+        {red, 4, "12", false, true, "270.0 Ω", "19.3 mA", "100.1 mW", "1/4 W"},  // 260 Ω up to 270 Ω
+        {red, 4, "12", false, false, "260.0 Ω", "20.0 mA", "104.0 mW", "1/4 W"},
+        {red, 4, "12", true, true, "2.7 kΩ", "1.9 mA", "10.0 mW", "1/8 W"},      // ten times 260 Ω
+        {red, 2, "24", false, true, "1.1 kΩ", "18.7 mA", "385.8 mW", "1 W"},     // 1030 Ω
+        {white, 3, "12", false, true, "75.0 Ω", "20.0 mA", "30.0 mW", "1/8 W"},
+        {white, 2, "12", true, true, "2.7 kΩ", "1.9 mA", "9.3 mW", "1/8 W"},     // 2500 Ω
+        {white, 10, "48", false, true, "680.0 Ω", "19.1 mA", "248.5 mW", "1/2 W"},
+        {white, 10, "48", true, true, "6.8 kΩ", "1.9 mA", "24.9 mW", "1/8 W"},
+        {blue, 3, "12", false, true, "220.0 Ω", "19.1 mA", "80.2 mW", "1/4 W"},
+        {blue, 4, "15", false, true, "240.0 Ω", "19.2 mA", "88.2 mW", "1/4 W"},
+        {infraRed, 10, "20", false, true, "200.0 Ω", "20.0 mA", "80.0 mW", "1/4 W"},
+        {infraRed, 2, "3.3", true, false, "50.0 Ω", "2.0 mA", "200.0 µW", "1/8 W"},
+        {orange, 2, "5", true, true, "510.0 Ω", "2.0 mA", "2.0 mW", "1/8 W"},     // 1.96 mA
+        {orange, 10, "24", false, true, "200.0 Ω", "20.0 mA", "80.0 mW", "1/4 W"},
+        {yellow, 3, "24", false, true, "910.0 Ω", "19.5 mA", "344.3 mW", "1 W"},  // 885 Ω
+        {green, 5, "12", false, true, "27.0 Ω", "18.5 mA", "9.3 mW", "1/8 W"},
+        {green, 2, "4.7", false, true, "5.1 Ω", "19.6 mA", "2.0 mW", "1/8 W"},
+        {violet, 2, "12", true, false, "3.2 kΩ", "2.0 mA", "12.8 mW", "1/8 W"},
+        {ultraViolet, 2, "9", false, true, "150.0 Ω", "18.7 mA", "52.3 mW", "1/8 W"},
+        {ultraViolet, 3, "12", true, true, "1.5 kΩ", "1.8 mA", "4.9 mW", "1/8 W"},
         // A colour index outside the list is the red LED.
         {-1, 2, "12", false, true, "430.0 Ω", "20.0 mA", "172.0 mW", "1/2 W"},
     };
@@ -86,11 +91,12 @@ TEST(LedChain, ResistorCurrentAndPower)
 
 TEST(LedChain, NoResistorOnceTheChainTakesTheWholeSupply)
 {
-    // For every colour and count the supply typed as n x Vf is no longer above the chain, though
-    // n x Vf in binary may differ from the reading of those digits; 0.1 V more gives 5 Ω.
-    for (int colour = InfraRed; colour <= White; ++colour) {
+    // For every colour of the list and every count the supply typed as n x Vf is no longer above
+    // the chain, though n x Vf in binary may differ from the reading of those digits; 0.1 V more
+    // gives 5 Ω. Whatever voltage the list gives a colour, this must hold for it.
+    for (int colour = 0; colour < PastTheColourList(); ++colour) {
         for (int count = 2; count <= 10; ++count) {
-            const int chainTenths = count * kTenths[colour];
+            const int chainTenths = count * kLedColours[static_cast<std::size_t>(colour)].forwardTenths;
             for (bool lowConsumption : {false, true}) {
                 for (bool roundToE24 : {false, true}) {
                     SCOPED_TRACE(std::to_string(count) + " x colour " + std::to_string(colour));
@@ -119,7 +125,7 @@ TEST(LedChain, NoResistorOnceTheChainTakesTheWholeSupply)
 TEST(LedChain, EmptyOrNegativeSupply)
 {
     for (const std::string supply : {"", "-", "0", "-12"}) {
-        const LedChainTexts texts = RunChain(Red, supply, 2, false, true);
+        const LedChainTexts texts = RunChain(ColourIndex("redledstring"), supply, 2, false, true);
         EXPECT_EQ(texts.resistor, "---") << supply;
         EXPECT_EQ(texts.current, "");
         EXPECT_EQ(texts.powerAdvice, "");
@@ -129,7 +135,7 @@ TEST(LedChain, EmptyOrNegativeSupply)
 TEST(LedChain, FrenchSeparator)
 {
     const Separators french{U',', U' '};
-    const LedChainTexts texts = RunChain(Red, "4,7", 2, false, true, french);
+    const LedChainTexts texts = RunChain(ColourIndex("redledstring"), "4,7", 2, false, true, french);
     EXPECT_EQ(texts.resistor, "68,0 Ω"); // 65 Ω
     EXPECT_EQ(texts.current, "19,1 mA");
     EXPECT_EQ(texts.powerAdvice, Advice("24,9 mW", "1/8 W"));
@@ -137,8 +143,8 @@ TEST(LedChain, FrenchSeparator)
 
 TEST(LedChain, NonFiniteResultsThrow)
 {
-    EXPECT_THROW(RunChain(Red, "1e4932", 2, false, false), ResultRangeError);
-    EXPECT_THROW(RunChain(White, "2.36e4930", 10, false, true), ResultRangeError);
+    EXPECT_THROW(RunChain(ColourIndex("redledstring"), "1e4932", 2, false, false), ResultRangeError);
+    EXPECT_THROW(RunChain(ColourIndex("whiteledstring"), "2.36e4930", 10, false, true), ResultRangeError);
 }
 
 } // namespace

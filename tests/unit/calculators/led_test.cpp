@@ -1,9 +1,9 @@
 #include "calculators/led.h"
 #include "calculators/section_texts.h"
 
-#include "calculators/caption.h"
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
+#include "led_colour_index.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,6 @@
 
 namespace calc {
 namespace {
-
-enum Colour { InfraRed, Red, Orange, Yellow, Green, Blue, Violet, UltraViolet, White };
 
 const Separators kDot{U'.', U','};
 
@@ -34,26 +32,38 @@ struct LedCase {
 
 TEST(LedChange, WorkedExamples)
 {
+    const int infraRed = ColourIndex("irledstring");
+    const int red = ColourIndex("redledstring");
+    const int orange = ColourIndex("orangeledstring");
+    const int yellow = ColourIndex("yellowledstring");
+    const int green = ColourIndex("greenledstring");
+    const int blue = ColourIndex("bluledstring");
+    const int violet = ColourIndex("violetledstring");
+    const int ultraViolet = ColourIndex("uvledstring");
+    const int white = ColourIndex("whiteledstring");
     const LedCase cases[] = {
-        {Red, "12", false, true, "560.0 Ω", "18.4 mA"},
-        {Red, "12", false, false, "515.0 Ω", "20.0 mA"},
-        {Red, "12", true, true, "5.6 kΩ", "1.8 mA"},
-        {White, "12", false, true, "430.0 Ω", "19.8 mA"},
-        {Green, "4", false, true, "91.0 Ω", "18.7 mA"},
-        {Blue, "5", false, true, "120.0 Ω", "20.0 mA"},
-        {UltraViolet, "20", true, true, "9.1 kΩ", "1.9 mA"},
+        {red, "12", false, true, "560.0 Ω", "18.4 mA"},
+        {red, "12", false, false, "515.0 Ω", "20.0 mA"},
+        {red, "12", true, true, "5.6 kΩ", "1.8 mA"},
+        {white, "12", false, true, "430.0 Ω", "19.8 mA"},
+        {green, "4", false, true, "91.0 Ω", "18.7 mA"},
+        {blue, "5", false, true, "120.0 Ω", "20.0 mA"},
+        {ultraViolet, "20", true, true, "9.1 kΩ", "1.9 mA"},
         // Rounding off: the nominal current whatever the resistor.
-        {White, "12", false, false, "425.0 Ω", "20.0 mA"},
-        {InfraRed, "12", true, false, "5.2 kΩ", "2.0 mA"},
-        {InfraRed, "9.6", false, false, "400.0 Ω", "20.0 mA"},
-        {Orange, "3", false, true, "51.0 Ω", "19.6 mA"},
-        {Yellow, "2.2", false, true, "5.1 Ω", "19.6 mA"},
-        {Violet, "2.9", true, true, "51.0 Ω", "2.0 mA"},
-        // The supply text is read whole, however long: 33 zeros and "12".
-        {Red, "00000000000000000000000000000000012", false, true, "560.0 Ω", "18.4 mA"},
+        {white, "12", false, false, "425.0 Ω", "20.0 mA"},
+        {infraRed, "12", true, false, "5.2 kΩ", "2.0 mA"},
+        {infraRed, "9.6", false, false, "400.0 Ω", "20.0 mA"},
+        {orange, "3", false, true, "51.0 Ω", "19.6 mA"},
+        {yellow, "2.2", false, true, "5.1 Ω", "19.6 mA"},
+        {violet, "2.9", true, true, "51.0 Ω", "2.0 mA"},
+        // 915 Ω computed: the next series value starts a new decade.
+        {red, "20", false, true, "1.0 kΩ", "18.3 mA"},
+        // The supply text is read whole, however long: 33 zeros and "12", digits past the 32nd byte.
+        {red, "00000000000000000000000000000000012", false, true, "560.0 Ω", "18.4 mA"},
+        {red, "12.000000000000000000000000000009999", false, true, "560.0 Ω", "18.4 mA"},
         // A colour index outside the list is the red LED.
         {-1, "12", false, true, "560.0 Ω", "18.4 mA"},
-        {9, "12", false, false, "515.0 Ω", "20.0 mA"},
+        {PastTheColourList(), "12", false, false, "515.0 Ω", "20.0 mA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("colour " + std::to_string(c.colour) + " supply \"" + c.supply + "\"");
@@ -65,22 +75,26 @@ TEST(LedChange, WorkedExamples)
 
 TEST(LedChange, FrenchSeparators)
 {
+    const int red = ColourIndex("redledstring");
     const Separators french{U',', U' '};
-    const LedSection start = RunLed(Red, "12", false, true, french);
+    const LedSection start = RunLed(red, "12", false, true, french);
     EXPECT_EQ(start.resistor, "560,0 Ω");
     EXPECT_EQ(start.current, "18,4 mA");
-    const LedSection typed = RunLed(Green, "4,5", false, false, french);
+    const LedSection typed = RunLed(ColourIndex("greenledstring"), "4,5", false, false, french);
     EXPECT_EQ(typed.resistor, "110,0 Ω");
     EXPECT_EQ(typed.current, "20,0 mA");
-    EXPECT_THROW(RunLed(Red, "4.5", false, true, french), ConversionError);
+    EXPECT_THROW(RunLed(red, "4.5", false, true, french), ConversionError);
 }
 
 TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 {
+    const int red = ColourIndex("redledstring");
+    const int white = ColourIndex("whiteledstring");
     // Empty field (0 V), "1" on the way to "12", exactly Vf, below Vf, a negative paste.
     const std::pair<int, std::string> cases[] = {
-        {Red, ""}, {Red, "-"}, {Red, "1"}, {Red, "1.7"}, {InfraRed, "1.6"}, {White, "3.4"},
-        {White, "3.5"}, {Blue, "0"}, {Green, "-12"}, {UltraViolet, "1e-5000"},
+        {red, ""}, {red, "-"}, {red, "1"}, {red, "1.7"}, {ColourIndex("irledstring"), "1.6"}, {white, "3.4"},
+        {white, "3.5"}, {ColourIndex("bluledstring"), "0"},
+        {ColourIndex("greenledstring"), "-12"}, {ColourIndex("uvledstring"), "1e-5000"},
     };
     for (const auto& [colour, supply] : cases) {
         for (bool lowConsumption : {false, true}) {
@@ -96,24 +110,26 @@ TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 
 TEST(LedChange, JustAboveTheForwardVoltageGivesAResistor)
 {
+    const int red = ColourIndex("redledstring");
     // 0.5 Ω computed: below 1 the series gives 1 Ω.
-    const LedSection rounded = RunLed(Red, "1.71", false, true);
+    const LedSection rounded = RunLed(red, "1.71", false, true);
     EXPECT_EQ(rounded.resistor, "1.0 Ω");
     EXPECT_EQ(rounded.current, "10.0 mA");
-    const LedSection unrounded = RunLed(Red, "1.71", false, false);
+    const LedSection unrounded = RunLed(red, "1.71", false, false);
     EXPECT_EQ(unrounded.resistor, "500.0 mΩ");
     EXPECT_EQ(unrounded.current, "20.0 mA");
 }
 
 TEST(LedChange, NonFiniteResultsThrowBeforeFormatting)
 {
+    const int red = ColourIndex("redledstring");
     // U / I0 overflows.
-    EXPECT_THROW(RunLed(Red, "1e4932", false, false), ResultRangeError);
-    EXPECT_THROW(RunLed(Red, "1e4931", true, true), ResultRangeError);
+    EXPECT_THROW(RunLed(red, "1e4932", false, false), ResultRangeError);
+    EXPECT_THROW(RunLed(red, "1e4931", true, true), ResultRangeError);
     // U / I0 is finite (1.18e4932) but rounds up past the largest extended value.
-    EXPECT_THROW(RunLed(Red, "2.36e4930", false, true), ResultRangeError);
+    EXPECT_THROW(RunLed(red, "2.36e4930", false, true), ResultRangeError);
     // Without rounding the same supply gives a finite resistor, written out in digits.
-    const LedSection unrounded = RunLed(Red, "2.36e4930", false, false);
+    const LedSection unrounded = RunLed(red, "2.36e4930", false, false);
     EXPECT_EQ(unrounded.resistor.substr(0, 3), "118");
     EXPECT_EQ(unrounded.current, "20.0 mA");
 }

@@ -1,4 +1,7 @@
 #include "calculators/power.h"
+#include "calculators/section_texts.h"
+
+#include "led_colour_index.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +19,34 @@ std::string Advice(const std::string& power, const std::string& rating)
     return kLead + power + ". Une r\u00e9sistance de " + rating + " suffit.";
 }
 
+const calc::Separators kDot{U'.', U','};
+
 struct LedCase {
     int colour;
-    Number supply;
+    const char* supply;
     bool lowConsumption;
     bool e24;
-    const char* advice_power;
+    const char* power;
     const char* rating;
 };
 
 TEST(PowerTest, LedResistorOfTheWorkedExamples)
 {
+    const int red = calc::ColourIndex("redledstring");
     const LedCase cases[] = {
-        {1, 12.0L, false, true, "189.4 mW", "1/2 W"},  // 560 ohm, 18.4 mA
-        {1, 12.0L, false, false, "206.0 mW", "1/2 W"}, // 515 ohm, 20 mA
-        {1, 12.0L, true, true, "18.9 mW", "1/8 W"},    // 5.6 kohm
-        {8, 12.0L, false, true, "168.0 mW", "1/2 W"},  // 430 ohm
-        {4, 4.0L, false, true, "31.8 mW", "1/8 W"},    // 91 ohm
-        {5, 5.0L, false, true, "48.0 mW", "1/8 W"},    // 120 ohm
-        {7, 20.0L, true, true, "31.4 mW", "1/8 W"},    // 9.1 kohm
-        {1, 20.0L, false, true, "334.9 mW", "1 W"},    // 1 kohm: too much for a 1/4 W part
+        {red, "12", false, true, "189.4 mW", "1/2 W"},  // 560 ohm, 18.4 mA
+        {red, "12", false, false, "206.0 mW", "1/2 W"}, // 515 ohm, 20 mA
+        {red, "12", true, true, "18.9 mW", "1/8 W"},    // 5.6 kohm
+        {calc::ColourIndex("whiteledstring"), "12", false, true, "168.0 mW", "1/2 W"},   // 430 ohm
+        {calc::ColourIndex("greenledstring"), "4", false, true, "31.8 mW", "1/8 W"},     // 91 ohm
+        {calc::ColourIndex("bluledstring"), "5", false, true, "48.0 mW", "1/8 W"},       // 120 ohm
+        {calc::ColourIndex("uvledstring"), "20", true, true, "31.4 mW", "1/8 W"},        // 9.1 kohm
+        {red, "20", false, true, "334.9 mW", "1 W"},    // 1 kohm: too much for a 1/4 W part
     };
     for (const LedCase& c : cases) {
-        const calc::LedResult result = calc::ComputeLed(c.colour, c.supply, c.lowConsumption, c.e24);
-        ASSERT_TRUE(result.resistor);
-        EXPECT_EQ(PowerAdviceText(calc::LedResistorDissipation(result), calc::Separators()), Advice(c.advice_power, c.rating))
-            << "colour " << c.colour << " supply " << static_cast<double>(c.supply);
+        EXPECT_EQ(calc::LedTexts(c.colour, c.supply, c.lowConsumption, c.e24, kDot).powerAdvice,
+                  Advice(c.power, c.rating))
+            << "colour " << c.colour << " supply " << c.supply;
     }
 }
 
@@ -49,44 +54,38 @@ TEST(PowerTest, RegulatorResistorsOfTheWorkedExamples)
 {
     struct VoltageCase {
         int regulator;
-        Number wanted;
+        const char* wanted;
         bool e24;
         const char* power;
     };
     const VoltageCase voltageCases[] = {
-        {0, 5.0L, true, "20.7 mW"},   // LM317, 750 ohm below the 240 ohm resistor
-        {1, 9.0L, true, "20.5 mW"},   // LM7805 lifted by 820 ohm
-        {6, 13.0L, false, "5.1 mW"},  // LM7812 lifted by 196.08 ohm
+        {0, "5", true, "20.7 mW"},   // LM317, 750 ohm below the 240 ohm resistor
+        {1, "9", true, "20.5 mW"},   // LM7805 lifted by 820 ohm
+        {6, "13", false, "5.1 mW"},  // LM7812 lifted by 196.08 ohm
     };
     for (const VoltageCase& c : voltageCases) {
-        const calc::TRegulator regulator = calc::SelectRegulator(c.regulator);
-        const calc::RegulResult result = calc::ComputeVoltageRegulation(c.regulator, regulator, c.wanted, c.e24);
-        ASSERT_TRUE(result.resistor);
-        EXPECT_EQ(PowerAdviceText(calc::VoltageRegulResistorDissipation(regulator, result), calc::Separators()),
+        EXPECT_EQ(calc::VoltageRegulTexts(c.regulator, c.wanted, c.e24, kDot).powerAdvice,
                   Advice(c.power, "1/8 W"))
             << "regulator " << c.regulator;
     }
 
     struct CurrentCase {
         int regulator;
-        Number milliamperes;
+        const char* milliamperes;
         bool e24;
         const char* power;
         const char* rating;
     };
     const CurrentCase currentCases[] = {
-        {0, 1000.0L, true, "1.2 W", "3 W"},
-        {0, 500.0L, true, "578.7 mW", "2 W"},
-        {1, 100.0L, true, "446.4 mW", "1 W"}, // 5 V across 56 ohm; the 5 mA quiescent current bypasses it
-        {0, 10.0L, false, "12.4 mW", "1/8 W"},
+        {0, "1000", true, "1.2 W", "3 W"},
+        {0, "500", true, "578.7 mW", "2 W"},
+        {1, "100", true, "446.4 mW", "1 W"}, // 5 V across 56 ohm; the 5 mA quiescent current bypasses it
+        {0, "10", false, "12.4 mW", "1/8 W"},
     };
     for (const CurrentCase& c : currentCases) {
-        const calc::TRegulator regulator = calc::SelectRegulator(c.regulator);
-        const calc::RegulResult result = calc::ComputeCurrentRegulation(regulator, c.milliamperes, c.e24);
-        ASSERT_TRUE(result.resistor);
-        EXPECT_EQ(PowerAdviceText(calc::CurrentRegulResistorDissipation(regulator, result), calc::Separators()),
+        EXPECT_EQ(calc::CurrentRegulTexts(c.regulator, c.milliamperes, c.e24, kDot).powerAdvice,
                   Advice(c.power, c.rating))
-            << "regulator " << c.regulator << " current " << static_cast<double>(c.milliamperes);
+            << "regulator " << c.regulator << " current " << c.milliamperes;
     }
 }
 

@@ -1,15 +1,21 @@
 #include "calculators/rail.h"
+#include "calculators/section_texts.h"
+
+#include "calculators/numeric_entry.h"
 
 #include "../number_testing.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace calc {
 namespace {
 
-TEST(RailHeightCaption, EveryCode)
+const Separators kDot{U'.', U','};
+
+TEST(RailHeightTexts, EveryCode)
 {
     const std::pair<int, std::string> cases[] = {
         {0, "3.63 mm"}, {1, "3.15 mm"}, {2, "2.54 mm"}, {3, "2.11 mm"}, {4, "2.03 mm"},
@@ -20,25 +26,29 @@ TEST(RailHeightCaption, EveryCode)
     };
     for (const auto& [item, caption] : cases) {
         SCOPED_TRACE("item " + std::to_string(item));
-        EXPECT_EQ(RailHeightCaption(item, Separators()), caption);
+        EXPECT_EQ(RailHeightTexts(item, kDot), caption);
     }
 }
 
-TEST(RailHeightCaption, LocaleSeparator)
+TEST(RailHeightTexts, LocaleSeparator)
 {
-    EXPECT_EQ(RailHeightCaption(2, Separators(U',', U' ')), "2,54 mm");
-    EXPECT_EQ(RailHeightCaption(7, Separators(U',', U' ')), "1,40 mm");
+    const Separators french{U',', U'\u00a0'};
+    EXPECT_EQ(RailHeightTexts(2, french), "2,54 mm");
+    EXPECT_EQ(RailHeightTexts(7, french), "1,40 mm");
 }
 
 TEST(RailHeight, IsTheCodeInThousandthsOfAnInch)
 {
-    // Code 100 is one tenth of an inch, taken as an extended constant: the nearest values of
-    // 0.00254, 1.43 and 0.4, written out in binary so that no decimal reader is the reference.
-    using number_testing::Exact;
-    const Number code100 = Exact(0xa67620ee8d10f51b, -72);
-    EXPECT_EQ(RailHeight(2), code100);
-    EXPECT_EQ(RailHeight(0), Exact(0xb70a3d70a3d70a3d, -63) * code100);
-    EXPECT_EQ(RailHeight(9), Exact(0xcccccccccccccccd, -65) * code100);
+    // The codes of the list, in its order. Code N is N thousandths of an inch, N x 25.4 µm: the
+    // height read from that exact decimal is the reference, and the computed height may differ
+    // from it only by the rounding of one product of two extended values.
+    const int codes[] = {143, 124, 100, 83, 80, 75, 70, 55, 50, 40};
+    for (int item = 0; item < static_cast<int>(std::size(codes)); ++item) {
+        const Number exact = ReadFieldNumber(std::to_string(codes[item] * 254) + "e-7", kDot);
+        const Number allowance = 2 * std::numeric_limits<Number>::epsilon() * exact;
+        EXPECT_LE(engnum::Abs(RailHeight(item) - exact), allowance)
+            << "code " << codes[item] << ": " << number_testing::Show(RailHeight(item)) << " m";
+    }
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "calculators/errors.h"
 #include "calculators/numeric_entry.h"
 
-#include "../number_testing.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +67,7 @@ TEST(RegulChange, VoltageSectionWorkedExamples)
             // An index outside the list is the LM317 with its own formula.
             {-1, "5", true, "750.00 Ω", "5.19 V"},
             {10, "5", false, "720.00 Ω", "5.04 V"},
+            {1000, "12", true, "2.20 kΩ", "12.82 V"},
         },
         RunVoltage);
 }
@@ -135,9 +134,9 @@ TEST(RegulChange, NoCurrentResistorUpToThePinCurrent)
 {
     // Zero, empty, negative, and every entry up to each regulator's own pin current.
     const std::pair<int, std::string> cases[] = {
-        {LM317, ""},     {LM317, "-"},    {LM317, "0"},    {LM317, "-10"},   {LM317, "0.05"},
-        {LM317, "0.01"}, {LM7805, "5"},   {LM7805, "4.9"}, {LM7810, "5.1"},  {LM7824, "5.2"},
-        {LM7818, "5"},   {LM7812, "-100"}, {LM317, "1e-5000"},
+        {LM317, ""},     {LM317, "-"},    {LM317, "0"},      {LM317, "-10"},     {LM317, "0.05"},
+        {LM317, "0.01"}, {LM7805, "5"},   {LM7805, "4.9"},   {LM7805, "3"},      {LM7810, "5.1"},
+        {LM7824, "5.2"}, {LM7818, "5"},   {LM7812, "-100"},  {LM317, "1e-5000"},
     };
     for (const auto& [item, text] : cases) {
         for (bool roundToE24 : {false, true}) {
@@ -159,20 +158,26 @@ TEST(RegulChange, NonFiniteVoltageResultsThrow)
     EXPECT_EQ(current.obtained, "5.0 A");
 }
 
-TEST(SelectRegulator, IndexesOutsideTheListSelectTheLm317)
+TEST(RegulChange, EachFixedRegulatorHoldsTheVoltageInItsName)
 {
-    using number_testing::Exact;
-    for (int item : {-1, 0, 10, 1000}) {
-        EXPECT_TRUE(IsLm317(item));
-        EXPECT_EQ(SelectRegulator(item).NominalVoltage, 1.25);
-        EXPECT_EQ(SelectRegulator(item).PinCurrent, Exact(0x346dc5d63886594b, -76)); // 0.00005
+    // An LM78xx holds xx volts across its resistor-free output: no resistor for xx V, and for one
+    // volt more the resistor that the pin current (5, 5.1 or 5.2 mA) lifts by exactly 1 V.
+    const struct {
+        int item;
+        int volts;
+        std::string resistor;
+    } cases[] = {
+        {LM7805, 5, "200.00 Ω"},  {LM7806, 6, "200.00 Ω"},  {LM7808, 8, "200.00 Ω"},
+        {LM7809, 9, "200.00 Ω"},  {LM7810, 10, "196.08 Ω"}, {LM7812, 12, "196.08 Ω"},
+        {LM7815, 15, "192.31 Ω"}, {LM7818, 18, "192.31 Ω"}, {LM7824, 24, "192.31 Ω"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("item " + std::to_string(c.item));
+        EXPECT_EQ(RunVoltage(c.item, std::to_string(c.volts), false).resistor, "---");
+        const RegulSection above = RunVoltage(c.item, std::to_string(c.volts + 1), false);
+        EXPECT_EQ(above.resistor, c.resistor);
+        EXPECT_EQ(above.obtained, std::to_string(c.volts + 1) + ".00 V");
     }
-    for (int item = LM7805; item <= LM7824; ++item) {
-        EXPECT_FALSE(IsLm317(item));
-        EXPECT_EQ(SelectRegulator(item).NominalVoltage, Regulators[item].NominalVoltage);
-    }
-    EXPECT_EQ(SelectRegulator(LM7824).NominalVoltage, 24.0);
-    EXPECT_EQ(SelectRegulator(LM7810).PinCurrent, Exact(0xa71de69ad42c3c9f, -71)); // 0.0051
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
+#include "led_colour_index.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 namespace calc {
 namespace {
 
-constexpr int kRed = 1;
 constexpr int kLm317 = 0;
 constexpr int kLm7805 = 1;
 
@@ -21,19 +21,20 @@ const std::string kLead = "Puissance dissip\u00e9e\u00a0: ";
 // Each door end to end: the text as typed, the separators of the locale, every text it shows.
 TEST(SectionTexts, LedWorkedExample)
 {
-    const LedSection led = LedTexts(kRed, "12", false, true, kFrench);
+    const int red = ColourIndex("redledstring");
+    const LedSection led = LedTexts(red, "12", false, true, kFrench);
     EXPECT_EQ(led.resistor, "560,0 \u03a9");
     EXPECT_EQ(led.current, "18,4 mA");
     EXPECT_EQ(led.powerAdvice, kLead + "189,4 mW. Une r\u00e9sistance de 1/2 W suffit.");
 
     // Below the forward voltage: no resistor, so no current and no advice.
-    const LedSection none = LedTexts(kRed, "1", false, true, kDot);
+    const LedSection none = LedTexts(red, "1", false, true, kDot);
     EXPECT_EQ(none.resistor, "---");
     EXPECT_EQ(none.current, "");
     EXPECT_EQ(none.powerAdvice, "");
 
     // The separator of the locale is the only one read.
-    EXPECT_THROW(LedTexts(kRed, "12.5", false, true, kFrench), ConversionError);
+    EXPECT_THROW(LedTexts(red, "12.5", false, true, kFrench), ConversionError);
 }
 
 TEST(SectionTexts, RegulatorWorkedExamples)
@@ -56,17 +57,12 @@ TEST(SectionTexts, RegulatorWorkedExamples)
 
 TEST(SectionTexts, LedChainReadsTheSupplyText)
 {
-    const LedChainTexts chain = LedChainTextsFor(kRed, "12", 2, false, true, kFrench);
+    const int red = ColourIndex("redledstring");
+    const LedChainTexts chain = LedChainTextsFor(red, "12", 2, false, true, kFrench);
     EXPECT_EQ(chain.resistor, "430,0 \u03a9");
     EXPECT_EQ(chain.current, "20,0 mA");
     EXPECT_EQ(chain.powerAdvice, kLead + "172,0 mW. Une r\u00e9sistance de 1/2 W suffit.");
-    EXPECT_THROW(LedChainTextsFor(kRed, "x", 2, false, true, kDot), ConversionError);
-}
-
-TEST(SectionTexts, RailHeightInTheLocale)
-{
-    EXPECT_EQ(RailHeightTexts(2, kFrench), "2,54 mm");
-    EXPECT_EQ(RailHeightTexts(2, kDot), "2.54 mm");
+    EXPECT_THROW(LedChainTextsFor(red, "x", 2, false, true, kDot), ConversionError);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace i18n {
@@ -59,7 +60,7 @@ TEST(ShippedLanguages, NoneOfTheFiveIsMissing)
 
 class ShippedLanguage : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ShippedLanguage, TranslatesAllNineteenStringsKeepingNamesUnitsAndVoltages)
+TEST_P(ShippedLanguage, TranslatesEveryStringKeepingNamesUnitsAndVoltages)
 {
     const std::string file = (kLanguages / ("Corvane_vx." + GetParam() + ".po")).generic_string();
     const PoTables tables = ReadPo(ReadText(file));
@@ -86,6 +87,16 @@ TEST_P(ShippedLanguage, TranslatesAllNineteenStringsKeepingNamesUnitsAndVoltages
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedLanguage, ::testing::ValuesIn(ShippedLanguages()));
 
+// The current text of the entry with this identifier; "(missing)" when there is none.
+std::string CurrentText(const StringGroup& group, std::string_view identifier)
+{
+    for (const auto& entry : group.entries()) {
+        if (entry.identifier == identifier)
+            return entry.currentText;
+    }
+    return "(missing)";
+}
+
 TEST(ShippedLanguages, GermanUserSeesGermanTexts)
 {
     StringGroup group = MakeDeclarations();
@@ -94,7 +105,7 @@ TEST(ShippedLanguages, GermanUserSeesGermanTexts)
     EXPECT_EQ(group.current(Decl::scalestring), "Ma\xC3\x9F" "stab");
     EXPECT_EQ(group.current(Decl::quitstring), "Beenden");
     EXPECT_EQ(group.current(Decl::aboutstring), "\xC3\x9C" "ber...");
-    EXPECT_EQ(group.current(Decl::ledstrings + 8), "Wei\xC3\x9F (3.5V)");
+    EXPECT_EQ(CurrentText(group, "declarations.whiteledstring"), "Wei\xC3\x9F (3.5V)");
 }
 
 } // namespace

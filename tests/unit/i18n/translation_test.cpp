@@ -244,10 +244,13 @@ TEST(ApplyTranslationFile, ResetsStringsTheFileDoesNotTranslate)
     for (std::size_t i = 0; i < group.size(); ++i)
         group.setCurrent(i, "stale");
     ApplyTranslationFile(group, dir.write("one.po", Entry("whiteledstring", "x", "White (3.5V)")));
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        EXPECT_EQ(group.current(i), i == Decl::ledstrings + 8 ? "White (3.5V)" : group.entries()[i].defaultText)
-            << group.entries()[i].identifier;
+    bool whiteSeen = false;
+    for (const auto& entry : group.entries()) {
+        const bool white = entry.identifier == "declarations.whiteledstring";
+        whiteSeen = whiteSeen || white;
+        EXPECT_EQ(entry.currentText, white ? "White (3.5V)" : entry.defaultText) << entry.identifier;
     }
+    EXPECT_TRUE(whiteSeen);
 }
 
 TEST(ApplyTranslationFile, GroupIdentifiersAreLowerCasedForLookUp)
