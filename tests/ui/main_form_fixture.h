@@ -31,17 +31,6 @@ inline constexpr calc::Separators kPointSeparators{U'.', U','};
 // French number marks: comma and narrow no-break space.
 inline constexpr calc::Separators kFrenchSeparators{U',', U'\u202F'};
 
-// The item of the LED colour list whose text has this identifier, so that a colour added to the
-// list moves no test.
-inline int LedColourItem(std::string_view identifier)
-{
-    for (std::size_t item = 0; item < calc::kLedColours.size(); ++item) {
-        if (calc::kLedColours[item].identifier == identifier)
-            return static_cast<int>(item);
-    }
-    qFatal("no LED colour %.*s in the list", static_cast<int>(identifier.size()), identifier.data());
-}
-
 // A shown main window with its own string group and error recorder.
 struct MainFormFixture {
     explicit MainFormFixture(calc::Separators separators = kPointSeparators)

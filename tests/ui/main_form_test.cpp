@@ -71,7 +71,7 @@ void MainFormTest::startUpState()
     QCOMPARE(f.labelText("HighUnitLabel"), QStringLiteral("2.54 mm"));
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("560.0 Ω"));
     QCOMPARE(f.labelText("LedCurrentUnitLabel"), QStringLiteral("18.4 mA"));
-    QCOMPARE(f.combo("LedColorComboBox")->currentIndex(), LedColourItem("redledstring"));
+    QCOMPARE(f.combo("LedColorComboBox")->currentIndex(), calc::LedColourIndex("redledstring"));
     QCOMPARE(f.combo("LedColorComboBox")->currentText(), QStringLiteral("Rouge (1.7V)"));
     QCOMPARE(f.combo("LedVoltageComboBox")->currentText(), QStringLiteral("12"));
     QCOMPARE(f.labelText("VoltageRegulResistorUnitLabel"), QStringLiteral("---"));
@@ -236,7 +236,7 @@ void MainFormTest::scaleRunByOtherTabsLists()
 {
     MainFormFixture f;
     TypeInto(f.edit("RealEdit"), QStringLiteral("1"));
-    PickItem(f.combo("LedColorComboBox"), LedColourItem("whiteledstring"));
+    PickItem(f.combo("LedColorComboBox"), calc::LedColourIndex("whiteledstring"));
     PickItem(f.combo("RegulComboBox"), 1);
     QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("11.5"));
     QVERIFY(f.reporter.messages.isEmpty());

@@ -64,12 +64,12 @@ void TranslatedWindowTest::translationShowsInBothWindows()
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Corvane.vx (de)"));
     QCOMPARE(f.control<QPushButton>("QuitButton")->text(), QStringLiteral("Beenden"));
     QCOMPARE(f.control<QGroupBox>("GroupBox")->title(), QStringLiteral("Ergebnisse"));
-    const int red = LedColourItem("redledstring");
+    const int red = calc::LedColourIndex("redledstring");
     QCOMPARE(f.combo("LedColorComboBox")->itemText(red), QStringLiteral("Rot (1.7V)"));
     QCOMPARE(f.combo("LedColorComboBox")->currentIndex(), red);
     // What the file does not translate stays French; the untranslatable texts too.
     QCOMPARE(f.control<QPushButton>("AboutButton")->text(), QStringLiteral("À propos..."));
-    QCOMPARE(f.combo("LedColorComboBox")->itemText(LedColourItem("whiteledstring")), QStringLiteral("Blanc (3.5V)"));
+    QCOMPARE(f.combo("LedColorComboBox")->itemText(calc::LedColourIndex("whiteledstring")), QStringLiteral("Blanc (3.5V)"));
     QCOMPARE(f.control<QTabWidget>("PageControl")->tabText(0), QStringLiteral("Échelle"));
     QCOMPARE(f.labelText("LedResistorLabel"), QStringLiteral("Résistance conseillée"));
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("560.0 Ω"));
@@ -97,7 +97,7 @@ void TranslatedWindowTest::shippedTranslation()
     QVERIFY(f.control<QPushButton>("QuitButton")->text() != QString::fromStdString(french.current(i18n::Decl::quitstring)));
     QVERIFY(f.labelText("ScaleLabel") != QStringLiteral("Échelle"));
     QVERIFY(f.control<QRadioButton>("RealRadioButton")->text() != QStringLiteral("Réel"));
-    const QString red = f.combo("LedColorComboBox")->itemText(LedColourItem("redledstring"));
+    const QString red = f.combo("LedColorComboBox")->itemText(calc::LedColourIndex("redledstring"));
     QVERIFY(red.contains(QStringLiteral("1.7V")));
     QVERIFY(red != QStringLiteral("Rouge (1.7V)"));
     QVERIFY(f.reporter.messages.isEmpty());

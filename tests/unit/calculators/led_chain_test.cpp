@@ -2,8 +2,8 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
+#include "calculators/led_colours.h"
 #include "calculators/numeric_entry.h"
-#include "led_colour_index.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +45,15 @@ struct ChainCase {
 
 TEST(LedChain, ResistorCurrentAndPower)
 {
-    const int infraRed = ColourIndex("irledstring");
-    const int red = ColourIndex("redledstring");
-    const int orange = ColourIndex("orangeledstring");
-    const int yellow = ColourIndex("yellowledstring");
-    const int green = ColourIndex("greenledstring");
-    const int blue = ColourIndex("bluledstring");
-    const int violet = ColourIndex("violetledstring");
-    const int ultraViolet = ColourIndex("uvledstring");
-    const int white = ColourIndex("whiteledstring");
+    const int infraRed = LedColourIndex("irledstring");
+    const int red = LedColourIndex("redledstring");
+    const int orange = LedColourIndex("orangeledstring");
+    const int yellow = LedColourIndex("yellowledstring");
+    const int green = LedColourIndex("greenledstring");
+    const int blue = LedColourIndex("bluledstring");
+    const int violet = LedColourIndex("violetledstring");
+    const int ultraViolet = LedColourIndex("uvledstring");
+    const int white = LedColourIndex("whiteledstring");
     // R = (Vs - n x Vf) / I0 exactly, then the E24 value; I = (Vs - n x Vf) / R; P = I^2 R.
     const ChainCase cases[] = {
         {red, 2, "12", false, true, "430.0 Ω", "20.0 mA", "172.0 mW", "1/2 W"},  // 8.6 V over 430 Ω
@@ -94,7 +94,7 @@ TEST(LedChain, NoResistorOnceTheChainTakesTheWholeSupply)
     // For every colour of the list and every count the supply typed as n x Vf is no longer above
     // the chain, though n x Vf in binary may differ from the reading of those digits; 0.1 V more
     // gives 5 Ω. Whatever voltage the list gives a colour, this must hold for it.
-    for (int colour = 0; colour < PastTheColourList(); ++colour) {
+    for (int colour = 0; colour < static_cast<int>(kLedColours.size()); ++colour) {
         for (int count = 2; count <= 10; ++count) {
             const int chainTenths = count * kLedColours[static_cast<std::size_t>(colour)].forwardTenths;
             for (bool lowConsumption : {false, true}) {
@@ -125,7 +125,7 @@ TEST(LedChain, NoResistorOnceTheChainTakesTheWholeSupply)
 TEST(LedChain, EmptyOrNegativeSupply)
 {
     for (const std::string supply : {"", "-", "0", "-12"}) {
-        const LedChainTexts texts = RunChain(ColourIndex("redledstring"), supply, 2, false, true);
+        const LedChainTexts texts = RunChain(LedColourIndex("redledstring"), supply, 2, false, true);
         EXPECT_EQ(texts.resistor, "---") << supply;
         EXPECT_EQ(texts.current, "");
         EXPECT_EQ(texts.powerAdvice, "");
@@ -135,7 +135,7 @@ TEST(LedChain, EmptyOrNegativeSupply)
 TEST(LedChain, FrenchSeparator)
 {
     const Separators french{U',', U' '};
-    const LedChainTexts texts = RunChain(ColourIndex("redledstring"), "4,7", 2, false, true, french);
+    const LedChainTexts texts = RunChain(LedColourIndex("redledstring"), "4,7", 2, false, true, french);
     EXPECT_EQ(texts.resistor, "68,0 Ω"); // 65 Ω
     EXPECT_EQ(texts.current, "19,1 mA");
     EXPECT_EQ(texts.powerAdvice, Advice("24,9 mW", "1/8 W"));
@@ -143,8 +143,8 @@ TEST(LedChain, FrenchSeparator)
 
 TEST(LedChain, NonFiniteResultsThrow)
 {
-    EXPECT_THROW(RunChain(ColourIndex("redledstring"), "1e4932", 2, false, false), ResultRangeError);
-    EXPECT_THROW(RunChain(ColourIndex("whiteledstring"), "2.36e4930", 10, false, true), ResultRangeError);
+    EXPECT_THROW(RunChain(LedColourIndex("redledstring"), "1e4932", 2, false, false), ResultRangeError);
+    EXPECT_THROW(RunChain(LedColourIndex("whiteledstring"), "2.36e4930", 10, false, true), ResultRangeError);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
+#include "calculators/led_colours.h"
 #include "calculators/numeric_entry.h"
-#include "led_colour_index.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,15 @@ struct LedCase {
 
 TEST(LedChange, WorkedExamples)
 {
-    const int infraRed = ColourIndex("irledstring");
-    const int red = ColourIndex("redledstring");
-    const int orange = ColourIndex("orangeledstring");
-    const int yellow = ColourIndex("yellowledstring");
-    const int green = ColourIndex("greenledstring");
-    const int blue = ColourIndex("bluledstring");
-    const int violet = ColourIndex("violetledstring");
-    const int ultraViolet = ColourIndex("uvledstring");
-    const int white = ColourIndex("whiteledstring");
+    const int infraRed = LedColourIndex("irledstring");
+    const int red = LedColourIndex("redledstring");
+    const int orange = LedColourIndex("orangeledstring");
+    const int yellow = LedColourIndex("yellowledstring");
+    const int green = LedColourIndex("greenledstring");
+    const int blue = LedColourIndex("bluledstring");
+    const int violet = LedColourIndex("violetledstring");
+    const int ultraViolet = LedColourIndex("uvledstring");
+    const int white = LedColourIndex("whiteledstring");
     const LedCase cases[] = {
         {red, "12", false, true, "560.0 Ω", "18.4 mA"},
         {red, "12", false, false, "515.0 Ω", "20.0 mA"},
@@ -63,7 +63,7 @@ TEST(LedChange, WorkedExamples)
         {red, "12.000000000000000000000000000009999", false, true, "560.0 Ω", "18.4 mA"},
         // A colour index outside the list is the red LED.
         {-1, "12", false, true, "560.0 Ω", "18.4 mA"},
-        {PastTheColourList(), "12", false, false, "515.0 Ω", "20.0 mA"},
+        {static_cast<int>(kLedColours.size()), "12", false, false, "515.0 Ω", "20.0 mA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("colour " + std::to_string(c.colour) + " supply \"" + c.supply + "\"");
@@ -75,12 +75,12 @@ TEST(LedChange, WorkedExamples)
 
 TEST(LedChange, FrenchSeparators)
 {
-    const int red = ColourIndex("redledstring");
+    const int red = LedColourIndex("redledstring");
     const Separators french{U',', U' '};
     const LedSection start = RunLed(red, "12", false, true, french);
     EXPECT_EQ(start.resistor, "560,0 Ω");
     EXPECT_EQ(start.current, "18,4 mA");
-    const LedSection typed = RunLed(ColourIndex("greenledstring"), "4,5", false, false, french);
+    const LedSection typed = RunLed(LedColourIndex("greenledstring"), "4,5", false, false, french);
     EXPECT_EQ(typed.resistor, "110,0 Ω");
     EXPECT_EQ(typed.current, "20,0 mA");
     EXPECT_THROW(RunLed(red, "4.5", false, true, french), ConversionError);
@@ -88,13 +88,13 @@ TEST(LedChange, FrenchSeparators)
 
 TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 {
-    const int red = ColourIndex("redledstring");
-    const int white = ColourIndex("whiteledstring");
+    const int red = LedColourIndex("redledstring");
+    const int white = LedColourIndex("whiteledstring");
     // Empty field (0 V), "1" on the way to "12", exactly Vf, below Vf, a negative paste.
     const std::pair<int, std::string> cases[] = {
-        {red, ""}, {red, "-"}, {red, "1"}, {red, "1.7"}, {ColourIndex("irledstring"), "1.6"}, {white, "3.4"},
-        {white, "3.5"}, {ColourIndex("bluledstring"), "0"},
-        {ColourIndex("greenledstring"), "-12"}, {ColourIndex("uvledstring"), "1e-5000"},
+        {red, ""}, {red, "-"}, {red, "1"}, {red, "1.7"}, {LedColourIndex("irledstring"), "1.6"}, {white, "3.4"},
+        {white, "3.5"}, {LedColourIndex("bluledstring"), "0"},
+        {LedColourIndex("greenledstring"), "-12"}, {LedColourIndex("uvledstring"), "1e-5000"},
     };
     for (const auto& [colour, supply] : cases) {
         for (bool lowConsumption : {false, true}) {
@@ -110,7 +110,7 @@ TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 
 TEST(LedChange, JustAboveTheForwardVoltageGivesAResistor)
 {
-    const int red = ColourIndex("redledstring");
+    const int red = LedColourIndex("redledstring");
     // 0.5 Ω computed: below 1 the series gives 1 Ω.
     const LedSection rounded = RunLed(red, "1.71", false, true);
     EXPECT_EQ(rounded.resistor, "1.0 Ω");
@@ -122,7 +122,7 @@ TEST(LedChange, JustAboveTheForwardVoltageGivesAResistor)
 
 TEST(LedChange, NonFiniteResultsThrowBeforeFormatting)
 {
-    const int red = ColourIndex("redledstring");
+    const int red = LedColourIndex("redledstring");
     // U / I0 overflows.
     EXPECT_THROW(RunLed(red, "1e4932", false, false), ResultRangeError);
     EXPECT_THROW(RunLed(red, "1e4931", true, true), ResultRangeError);

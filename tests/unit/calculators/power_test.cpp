@@ -1,7 +1,7 @@
 #include "calculators/power.h"
 #include "calculators/section_texts.h"
 
-#include "led_colour_index.h"
+#include "calculators/led_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,15 @@ struct LedCase {
 
 TEST(PowerTest, LedResistorOfTheWorkedExamples)
 {
-    const int red = calc::ColourIndex("redledstring");
+    const int red = calc::LedColourIndex("redledstring");
     const LedCase cases[] = {
         {red, "12", false, true, "189.4 mW", "1/2 W"},  // 560 ohm, 18.4 mA
         {red, "12", false, false, "206.0 mW", "1/2 W"}, // 515 ohm, 20 mA
         {red, "12", true, true, "18.9 mW", "1/8 W"},    // 5.6 kohm
-        {calc::ColourIndex("whiteledstring"), "12", false, true, "168.0 mW", "1/2 W"},   // 430 ohm
-        {calc::ColourIndex("greenledstring"), "4", false, true, "31.8 mW", "1/8 W"},     // 91 ohm
-        {calc::ColourIndex("bluledstring"), "5", false, true, "48.0 mW", "1/8 W"},       // 120 ohm
-        {calc::ColourIndex("uvledstring"), "20", true, true, "31.4 mW", "1/8 W"},        // 9.1 kohm
+        {calc::LedColourIndex("whiteledstring"), "12", false, true, "168.0 mW", "1/2 W"},   // 430 ohm
+        {calc::LedColourIndex("greenledstring"), "4", false, true, "31.8 mW", "1/8 W"},     // 91 ohm
+        {calc::LedColourIndex("bluledstring"), "5", false, true, "48.0 mW", "1/8 W"},       // 120 ohm
+        {calc::LedColourIndex("uvledstring"), "20", true, true, "31.4 mW", "1/8 W"},        // 9.1 kohm
         {red, "20", false, true, "334.9 mW", "1 W"},    // 1 kohm: too much for a 1/4 W part
     };
     for (const LedCase& c : cases) {

@@ -1,7 +1,7 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
-#include "led_colour_index.h"
+#include "calculators/led_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ const std::string kLead = "Puissance dissip\u00e9e\u00a0: ";
 // Each door end to end: the text as typed, the separators of the locale, every text it shows.
 TEST(SectionTexts, LedWorkedExample)
 {
-    const int red = ColourIndex("redledstring");
+    const int red = LedColourIndex("redledstring");
     const LedSection led = LedTexts(red, "12", false, true, kFrench);
     EXPECT_EQ(led.resistor, "560,0 \u03a9");
     EXPECT_EQ(led.current, "18,4 mA");
@@ -57,7 +57,7 @@ TEST(SectionTexts, RegulatorWorkedExamples)
 
 TEST(SectionTexts, LedChainReadsTheSupplyText)
 {
-    const int red = ColourIndex("redledstring");
+    const int red = LedColourIndex("redledstring");
     const LedChainTexts chain = LedChainTextsFor(red, "12", 2, false, true, kFrench);
     EXPECT_EQ(chain.resistor, "430,0 \u03a9");
     EXPECT_EQ(chain.current, "20,0 mA");
