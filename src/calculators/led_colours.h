@@ -15,7 +15,7 @@ struct LedColour {
 };
 
 // In the order of the colour list of the LED tab.
-inline constexpr std::array<LedColour, 9> kLedColours{{
+inline constexpr auto kLedColours = std::to_array<LedColour>({
     {"irledstring", "Infra-rouge (1.6V)", 16},
     {"redledstring", "Rouge (1.7V)", 17},
     {"orangeledstring", "Orange (2.0V)", 20},
@@ -25,7 +25,7 @@ inline constexpr std::array<LedColour, 9> kLedColours{{
     {"violetledstring", "Violet (2.8V)", 28},
     {"uvledstring", "Ultra-violet (3.1V)", 31},
     {"whiteledstring", "Blanc (3.5V)", 35},
-}};
+});
 
 // The position in the list of the colour whose text has this identifier; a wrong identifier does
 // not compile.
