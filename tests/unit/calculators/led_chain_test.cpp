@@ -3,6 +3,7 @@
 
 #include "calculators/errors.h"
 #include "calculators/led_colours.h"
+#include "led_colour_names.h"
 #include "calculators/numeric_entry.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 namespace calc {
 namespace {
+
+using namespace led_colour;
 
 const Separators kDot{U'.', U','};
 
@@ -45,15 +48,6 @@ struct ChainCase {
 
 TEST(LedChain, ResistorCurrentAndPower)
 {
-    const int infraRed = LedColourIndex("irledstring");
-    const int red = LedColourIndex("redledstring");
-    const int orange = LedColourIndex("orangeledstring");
-    const int yellow = LedColourIndex("yellowledstring");
-    const int green = LedColourIndex("greenledstring");
-    const int blue = LedColourIndex("bluledstring");
-    const int violet = LedColourIndex("violetledstring");
-    const int ultraViolet = LedColourIndex("uvledstring");
-    const int white = LedColourIndex("whiteledstring");
     // R = (Vs - n x Vf) / I0 exactly, then the E24 value; I = (Vs - n x Vf) / R; P = I^2 R.
     const ChainCase cases[] = {
         {red, 2, "12", false, true, "430.0 Ω", "20.0 mA", "172.0 mW", "1/2 W"},  // 8.6 V over 430 Ω

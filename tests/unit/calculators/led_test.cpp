@@ -3,6 +3,7 @@
 
 #include "calculators/errors.h"
 #include "calculators/led_colours.h"
+#include "led_colour_names.h"
 #include "calculators/numeric_entry.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 
 namespace calc {
 namespace {
+
+using namespace led_colour;
 
 const Separators kDot{U'.', U','};
 
@@ -32,15 +35,6 @@ struct LedCase {
 
 TEST(LedChange, WorkedExamples)
 {
-    const int infraRed = LedColourIndex("irledstring");
-    const int red = LedColourIndex("redledstring");
-    const int orange = LedColourIndex("orangeledstring");
-    const int yellow = LedColourIndex("yellowledstring");
-    const int green = LedColourIndex("greenledstring");
-    const int blue = LedColourIndex("bluledstring");
-    const int violet = LedColourIndex("violetledstring");
-    const int ultraViolet = LedColourIndex("uvledstring");
-    const int white = LedColourIndex("whiteledstring");
     const LedCase cases[] = {
         {red, "12", false, true, "560.0 Ω", "18.4 mA"},
         {red, "12", false, false, "515.0 Ω", "20.0 mA"},
@@ -75,7 +69,6 @@ TEST(LedChange, WorkedExamples)
 
 TEST(LedChange, FrenchSeparators)
 {
-    const int red = LedColourIndex("redledstring");
     const Separators french{U',', U' '};
     const LedSection start = RunLed(red, "12", false, true, french);
     EXPECT_EQ(start.resistor, "560,0 Ω");
@@ -88,8 +81,6 @@ TEST(LedChange, FrenchSeparators)
 
 TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 {
-    const int red = LedColourIndex("redledstring");
-    const int white = LedColourIndex("whiteledstring");
     // Empty field (0 V), "1" on the way to "12", exactly Vf, below Vf, a negative paste.
     const std::pair<int, std::string> cases[] = {
         {red, ""}, {red, "-"}, {red, "1"}, {red, "1.7"}, {LedColourIndex("irledstring"), "1.6"}, {white, "3.4"},
@@ -110,7 +101,6 @@ TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 
 TEST(LedChange, JustAboveTheForwardVoltageGivesAResistor)
 {
-    const int red = LedColourIndex("redledstring");
     // 0.5 Ω computed: below 1 the series gives 1 Ω.
     const LedSection rounded = RunLed(red, "1.71", false, true);
     EXPECT_EQ(rounded.resistor, "1.0 Ω");
@@ -122,7 +112,6 @@ TEST(LedChange, JustAboveTheForwardVoltageGivesAResistor)
 
 TEST(LedChange, NonFiniteResultsThrowBeforeFormatting)
 {
-    const int red = LedColourIndex("redledstring");
     // U / I0 overflows.
     EXPECT_THROW(RunLed(red, "1e4932", false, false), ResultRangeError);
     EXPECT_THROW(RunLed(red, "1e4931", true, true), ResultRangeError);

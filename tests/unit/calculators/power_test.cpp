@@ -2,6 +2,7 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/led_colours.h"
+#include "led_colour_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using namespace led_colour;
 
 using calc::PowerAdviceText;
 
@@ -32,7 +35,6 @@ struct LedCase {
 
 TEST(PowerTest, LedResistorOfTheWorkedExamples)
 {
-    const int red = calc::LedColourIndex("redledstring");
     const LedCase cases[] = {
         {red, "12", false, true, "189.4 mW", "1/2 W"},  // 560 ohm, 18.4 mA
         {red, "12", false, false, "206.0 mW", "1/2 W"}, // 515 ohm, 20 mA

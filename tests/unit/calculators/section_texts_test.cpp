@@ -2,6 +2,7 @@
 
 #include "calculators/errors.h"
 #include "calculators/led_colours.h"
+#include "led_colour_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace calc {
 namespace {
+
+using namespace led_colour;
 
 constexpr int kLm317 = 0;
 constexpr int kLm7805 = 1;
@@ -21,7 +24,6 @@ const std::string kLead = "Puissance dissip\u00e9e\u00a0: ";
 // Each door end to end: the text as typed, the separators of the locale, every text it shows.
 TEST(SectionTexts, LedWorkedExample)
 {
-    const int red = LedColourIndex("redledstring");
     const LedSection led = LedTexts(red, "12", false, true, kFrench);
     EXPECT_EQ(led.resistor, "560,0 \u03a9");
     EXPECT_EQ(led.current, "18,4 mA");
@@ -57,7 +59,6 @@ TEST(SectionTexts, RegulatorWorkedExamples)
 
 TEST(SectionTexts, LedChainReadsTheSupplyText)
 {
-    const int red = LedColourIndex("redledstring");
     const LedChainTexts chain = LedChainTextsFor(red, "12", 2, false, true, kFrench);
     EXPECT_EQ(chain.resistor, "430,0 \u03a9");
     EXPECT_EQ(chain.current, "20,0 mA");
