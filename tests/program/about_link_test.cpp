@@ -1,11 +1,11 @@
 // The About window's address as a user meets it in the running program on an X display: opened
 // with the keyboard through the desktop's "open" action (xdg-open, replaced here by a recorder),
 // the window staying open, and Enter on OK still closing it.
+#include "program_testing.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -19,34 +19,6 @@ private slots:
 
 namespace {
 
-QStringList WindowsOf(qint64 pid)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--pid"), QString::number(pid)});
-    search.waitForFinished(5000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// Polls until `done` holds or ten seconds have passed.
-template <typename Condition>
-bool WaitFor(Condition done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 10000)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-void Xdotool(const QStringList& arguments)
-{
-    QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
-
 QStringList Recorded(const QString& fileName)
 {
     QFile file(fileName);
@@ -59,10 +31,8 @@ QStringList Recorded(const QString& fileName)
 
 void AboutLinkTest::keyboardOpensAddress()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (the test command runs ctest under xvfb-run)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+    if (const QByteArray missing = MissingForProgramTest({"xdotool"}); !missing.isEmpty())
+        QSKIP(missing.constData());
 
     QTemporaryDir binDir;
     QTemporaryDir runtimeDir;
@@ -85,25 +55,25 @@ void AboutLinkTest::keyboardOpensAddress()
     program.start(QStringLiteral(CORVANE_PROGRAM), {});
     QVERIFY(program.waitForStarted());
     const qint64 pid = program.processId();
-    QVERIFY(WaitFor([&] { return WindowsOf(pid).size() == 1; }));
+    QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 1; }));
     const QString mainWindow = WindowsOf(pid).first();
 
     // "À propos..." lies at 16,416 (136 x 40) in the main window.
     Xdotool({"mousemove", "--window", mainWindow, "84", "436", "click", "1"});
-    QVERIFY(WaitFor([&] { return WindowsOf(pid).size() == 2; }));
+    QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 2; }));
     QThread::msleep(300);
 
     // The window opens on OK; Tab reaches the address, Enter and then Space open it.
     Xdotool({"key", "Tab", "Return"});
-    QVERIFY(WaitFor([&] { return Recorded(record).size() == 1; }));
+    QVERIFY(WaitUntil([&] { return Recorded(record).size() == 1; }));
     Xdotool({"key", "space"});
-    QVERIFY(WaitFor([&] { return Recorded(record).size() == 2; }));
+    QVERIFY(WaitUntil([&] { return Recorded(record).size() == 2; }));
     QCOMPARE(Recorded(record), (QStringList{"https://corvane.example/", "https://corvane.example/"}));
     QCOMPARE(WindowsOf(pid).size(), 2);
 
     // Back to OK, whose Enter closes the window.
     Xdotool({"key", "Tab", "Return"});
-    QVERIFY(WaitFor([&] { return WindowsOf(pid).size() == 1; }));
+    QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 1; }));
     QCOMPARE(Recorded(record).size(), 2);
     program.kill();
     program.waitForFinished(5000);

@@ -1,9 +1,9 @@
 // What a user pastes and types into the regulator fields of the built program, with real X
 // events and French number settings: a number longer than 32 characters is read whole, and a bad
 // text in one field brings up no box while the other field is typed into.
-#include <QElapsedTimer>
+#include "program_testing.h"
+
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -35,11 +35,6 @@ private:
 
 namespace {
 
-void Xdotool(const QStringList& arguments)
-{
-    QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
-
 QString ClipboardText()
 {
     QProcess out;
@@ -53,12 +48,8 @@ QString ClipboardText()
 void FieldReadingTest::initTestCase()
 {
     m_program = QStringLiteral(CORVANE_PROGRAM);
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (the test command runs ctest under xvfb-run)");
-    for (const char* tool : {"xdotool", "xclip"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP("needs xdotool and xclip");
-    }
+    if (const QByteArray missing = MissingForProgramTest({"xdotool", "xclip"}); !missing.isEmpty())
+        QSKIP(missing.constData());
 }
 
 void FieldReadingTest::init()

@@ -7,76 +7,25 @@ accessibility tree (AT-SPI) by the names a screen reader announces.
 Must run inside its own D-Bus session (dbus-run-session), so that the program and this test share
 an accessibility bus. Usage: frames_program_test.py PROGRAM; exit 77 when a tool is missing."""
 
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
-SKIP = 77
-
-if __name__ == "__main__" and (shutil.which("xdotool") is None or not os.environ.get("DISPLAY")):
-    print("SKIP: needs an X display and xdotool (the test command runs ctest under xvfb-run)")
-    sys.exit(SKIP)
-
-try:
-    import pyatspi
-except ImportError:
-    print("SKIP: needs python3-pyatspi")
-    sys.exit(SKIP)
+import atspi_program
+from atspi_program import labelled_by, pyatspi, walk
 
 PROGRAM = None
 
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def labelled_by(node):
-    return [relation.getTarget(i).name
-            for relation in node.getRelationSet()
-            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
-            for i in range(relation.getNTargets())]
-
-
-class Program:
+class Program(atspi_program.Program):
     """One running copy, its accessible tree, and the user's hands."""
 
     def __init__(self, locale):
-        environment = dict(os.environ, LC_ALL=locale, LANG=locale, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.runtime = tempfile.TemporaryDirectory()
-        os.chmod(self.runtime.name, 0o700)
-        environment["XDG_RUNTIME_DIR"] = self.runtime.name
-        self.process = subprocess.Popen([PROGRAM], env=environment, cwd=self.runtime.name)
-        self.root = None
-        deadline = time.monotonic() + 15
-        while time.monotonic() < deadline and self.root is None:
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.name == "Corvane.vx" and app.childCount:
-                    self.root = app
-            time.sleep(0.1)
-        if self.root is None:
-            self.close()
-            raise AssertionError("the program's window did not appear in the accessibility tree")
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(10)
-        self.runtime.cleanup()
+        super().__init__(PROGRAM, locale)
 
     def find(self, role, name, within=None):
         """The control on screen (the other tabs' are not) with that role and name."""
-        for node in walk(within or self.root):
+        for node in walk(within or self.window):
             if (node.getRoleName() == role and node.name == name
                     and node.getState().contains(pyatspi.STATE_SHOWING)):
                 return node
@@ -84,24 +33,22 @@ class Program:
 
     def result(self, caption, within=None, outside=None):
         """The result label that the caption labels (its own name is the value shown)."""
-        for node in walk(within or self.root):
+        for node in walk(within or self.window):
             if node.getRoleName() == "label" and caption in labelled_by(node):
                 if outside is None or not any(n == node for n in walk(outside)):
                     return node
         raise AssertionError(f"no result labelled {caption!r}")
 
     def click(self, node):
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
-                        str(box.y + box.height // 2), "click", "1"], check=True)
+        atspi_program.click(node)
         time.sleep(0.2)
 
     def keys(self, *keys):
-        subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+        atspi_program.xdotool("key", "--delay", "60", *keys)
         time.sleep(0.2)
 
     def type(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+        atspi_program.xdotool("type", "--delay", "60", text)
         time.sleep(0.2)
 
     def replace(self, field, text):

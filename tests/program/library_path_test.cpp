@@ -1,13 +1,13 @@
 // The program started from a folder that holds files named like the libraries it links: the
 // loader must take the system's libraries, never a file of the folder the user happens to be in.
+#include "program_testing.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 class LibraryPathTest : public QObject {
     Q_OBJECT
@@ -16,25 +16,10 @@ private slots:
     void librariesInWorkingFolderAreNotLoaded();
 };
 
-namespace {
-
-bool HasWindow(qint64 pid)
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--pid"), QString::number(pid)});
-    search.waitForFinished(5000);
-    return !search.readAllStandardOutput().trimmed().isEmpty();
-}
-
-} // namespace
-
 void LibraryPathTest::librariesInWorkingFolderAreNotLoaded()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (the test command runs ctest under xvfb-run)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+    if (const QByteArray missing = MissingForProgramTest({"xdotool"}); !missing.isEmpty())
+        QSKIP(missing.constData());
 
     QTemporaryDir workDir;
     QTemporaryDir runtimeDir;
@@ -61,7 +46,7 @@ void LibraryPathTest::librariesInWorkingFolderAreNotLoaded()
     timer.start();
     bool shown = false;
     while (!shown && program.state() == QProcess::Running && timer.elapsed() < 15000) {
-        shown = HasWindow(program.processId());
+        shown = !WindowsOf(program.processId()).isEmpty();
         if (!shown)
             program.waitForFinished(100);
     }

@@ -1,6 +1,6 @@
 // The built program as whole processes on a real X display (Xvfb in the test command): one
 // running copy per user, a guard that a killed copy does not leave blocking, Quit, no display.
-#include "x_windows.h"
+#include "program_testing.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -36,10 +36,8 @@ private:
 void ProgramTest::initTestCase()
 {
     m_program = QStringLiteral(CORVANE_PROGRAM);
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (the test command runs ctest under xvfb-run)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("needs xdotool");
+    if (const QByteArray missing = MissingForProgramTest({"xdotool"}); !missing.isEmpty())
+        QSKIP(missing.constData());
 }
 
 void ProgramTest::init()
@@ -52,14 +50,7 @@ void ProgramTest::init()
 
 void ProgramTest::cleanup()
 {
-    for (QProcess* process : m_processes) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-        delete process;
-    }
-    m_processes.clear();
+    EndProcesses(m_processes);
 }
 
 QProcess* ProgramTest::start(const QString& runtimeDir)

@@ -1,7 +1,7 @@
 // The one-copy rule of the built program on a hostile machine, as whole processes on a real X
 // display: whatever lies at the lock path, whatever the runtime folder is, exactly one window;
 // a second start brings that window forward.
-#include "x_windows.h"
+#include "program_testing.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -63,12 +63,8 @@ private:
 void SingleCopyTest::initTestCase()
 {
     m_program = QStringLiteral(CORVANE_PROGRAM);
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X display (the test command runs ctest under xvfb-run)");
-    for (const char* tool : {"xdotool", "xwininfo"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            QSKIP("needs xdotool and xwininfo");
-    }
+    if (const QByteArray missing = MissingForProgramTest({"xdotool", "xwininfo"}); !missing.isEmpty())
+        QSKIP(missing.constData());
 }
 
 void SingleCopyTest::init()
@@ -83,14 +79,7 @@ void SingleCopyTest::init()
 
 void SingleCopyTest::cleanup()
 {
-    for (QProcess* process : m_processes) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-        delete process;
-    }
-    m_processes.clear();
+    EndProcesses(m_processes);
     // Folders a test closed must open again for the removal.
     QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), m_root->path()});
 }

@@ -9,50 +9,17 @@ with xdotool, and read back over the same bus. Must run inside its own D-Bus ses
 
 Usage: typed_keys_test.py PROGRAM
 """
-import os
-import subprocess
 import sys
-import tempfile
-import time
 
-try:
-    import pyatspi
-except ImportError:
-    print("SKIP: needs python3-pyatspi")
-    sys.exit(77)
+from atspi_program import Program, click, labelled_by, pyatspi, wait_for, xdotool
 
 PROGRAM = sys.argv[1]
-if not os.environ.get("DISPLAY") or subprocess.run(["which", "xdotool"], capture_output=True).returncode:
-    print("SKIP: needs an X display and xdotool (the test command runs ctest under xvfb-run)")
-    sys.exit(77)
 failures = []
 
 
 def fail(message):
     print("FAIL:", message)
     failures.append(message)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def wait_for(probe, timeout=10.0):
-    """Polls probe() until it returns something true; returns its last value."""
-    end = time.monotonic() + timeout
-    value = probe()
-    while not value and time.monotonic() < end:
-        time.sleep(0.05)
-        value = probe()
-    return value
-
-
-def labelled_by(accessible):
-    names = []
-    for relation in accessible.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
-    return names
 
 
 def find_all(root, predicate):
@@ -89,14 +56,6 @@ def outside(panel, predicate):
                                            and o.parent.name == panel)
 
 
-def click(accessible):
-    # An editable list is clicked in its text, not on its arrow.
-    if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
-        accessible = [c for c in accessible if c is not None and c.getRole() == pyatspi.ROLE_TEXT][0]
-    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
-
-
 def shown(accessible):
     """What a field or result shows: a text field's text, a list's or label's name."""
     if accessible.getRole() == pyatspi.ROLE_TEXT:
@@ -110,43 +69,10 @@ def expect(what, accessible, wanted):
         fail(f"{what}: shows {shown(accessible)!r}, expected {wanted!r}")
 
 
-class Program:
-    def __init__(self, locale):
-        self.folder = tempfile.TemporaryDirectory()
-        environment = dict(os.environ, LANG=locale, LC_ALL=locale, LANGUAGE="", QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=self.folder.name)
-        self.process = subprocess.Popen([PROGRAM], cwd=self.folder.name, env=environment)
-        self.app = wait_for(lambda: self.process.poll() is not None or self._find_app(), timeout=20)
-        if self.process.poll() is not None:
-            raise RuntimeError(f"the program ended at start with code {self.process.returncode}")
-        if not self.app:
-            raise RuntimeError("the program did not appear on the accessibility bus")
-        self.window = wait_for(lambda: self.app.childCount == 1 and self.app[0], timeout=10)
-        wait_for(lambda: self.window.getState().contains(pyatspi.STATE_ACTIVE), timeout=10)
-
-    def _find_app(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def error_boxes(self):
-        """Windows besides the main one (the error box); each is closed with Enter."""
-        extra = max(0, self.app.childCount - 1)
-        for _ in range(extra):
-            xdotool("key", "Return")
-        return extra
-
-    def end(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-        self.folder.cleanup()
-
-
 def run(locale, sep):
     other = "." if sep == "," else ","
     print(f"--- {locale}: decimal separator {sep!r}")
-    program = Program(locale)
+    program = Program(PROGRAM, locale)
     window = program.window
     try:
         # The focus starts in the real length: digits typed straight after start land there.
@@ -217,12 +143,9 @@ def run(locale, sep):
                 fail(f"{name}: {error}")
                 program.error_boxes()
     finally:
-        program.end()
+        program.close()
 
 
-# The accessibility bus must run before the program starts, or the program does not join it.
-subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
 run("fr_FR.UTF-8", ",")
 run("en_US.UTF-8", ".")
 print("FAILED: %d checks" % len(failures) if failures else "PASSED")

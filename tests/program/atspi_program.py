@@ -1,0 +1,109 @@
+"""The built program as a screen reader and a user's hands meet it: started on the test's X
+display with a locale, found on the accessibility bus (AT-SPI), clicked and typed into with
+xdotool. The test scripts must run inside their own D-Bus session (dbus-run-session), so that the
+program and the test share an accessibility bus.
+
+Importing this module ends the process with code 77 (skipped) when the display, xdotool or
+pyatspi is missing."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+
+if not os.environ.get("DISPLAY") or shutil.which("xdotool") is None:
+    print("SKIP: needs an X display and xdotool (the test command runs ctest under xvfb-run)")
+    sys.exit(SKIP)
+try:
+    import pyatspi
+except ImportError:
+    print("SKIP: needs python3-pyatspi")
+    sys.exit(SKIP)
+
+
+def wait_for(probe, timeout=10.0):
+    """Polls probe() until it returns something true; returns its last value."""
+    end = time.monotonic() + timeout
+    value = probe()
+    while not value and time.monotonic() < end:
+        time.sleep(0.05)
+        value = probe()
+    return value
+
+
+def walk(node):
+    """The node and everything under it, in tree order."""
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def labelled_by(accessible):
+    """The names of the labels a screen reader announces for this control."""
+    return [relation.getTarget(i).name
+            for relation in accessible.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def click(accessible):
+    """A real mouse click in the middle of the control; an editable list is clicked in its text,
+    not on its arrow."""
+    if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
+        texts = [c for c in accessible if c is not None and c.getRole() == pyatspi.ROLE_TEXT]
+        accessible = texts[0] if texts else accessible
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+
+
+class Program:
+    """One running copy in a runtime folder of its own, its application on the accessibility bus
+    (app) and its active main window (window)."""
+
+    def __init__(self, program, locale):
+        # The accessibility bus must run before the program starts, or the program does not join it.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
+        self.folder = tempfile.TemporaryDirectory()
+        os.chmod(self.folder.name, 0o700)
+        environment = dict(os.environ, LANG=locale, LC_ALL=locale, LANGUAGE="", QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=self.folder.name)
+        self.process = subprocess.Popen([program], cwd=self.folder.name, env=environment)
+        self.app = wait_for(lambda: self.process.poll() is not None or self._find_app(), timeout=20)
+        if self.process.poll() is not None:
+            self.folder.cleanup()
+            raise RuntimeError(f"the program ended at start with code {self.process.returncode}")
+        if not self.app:
+            self.close()
+            raise RuntimeError("the program did not appear on the accessibility bus")
+        self.window = wait_for(lambda: self.app.childCount == 1 and self.app[0], timeout=10)
+        wait_for(lambda: self.window.getState().contains(pyatspi.STATE_ACTIVE), timeout=10)
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def error_boxes(self):
+        """Windows besides the main one (the error box); each is closed with Enter."""
+        extra = max(0, self.app.childCount - 1)
+        for _ in range(extra):
+            xdotool("key", "Return")
+        return extra
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+        self.folder.cleanup()

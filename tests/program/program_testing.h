@@ -1,0 +1,75 @@
+#pragma once
+
+// What the tests of the built program share: whether they can run here, the program's windows
+// on the test's X display, real input through xdotool, and ending the copies they started.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QThread>
+
+#include <initializer_list>
+
+// Why a program test cannot run here, or an empty text: it needs the test's X display and the
+// named tools.
+inline QByteArray MissingForProgramTest(std::initializer_list<const char*> tools)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return "needs an X display (the test command runs ctest under xvfb-run)";
+    for (const char* tool : tools) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QByteArray("needs ") + tool;
+    }
+    return {};
+}
+
+// Polls until `done` holds; false when it did not within timeoutMs.
+template <typename Condition>
+bool WaitUntil(Condition done, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The visible top-level windows of a process on the test's X display, as xdotool finds them.
+inline QStringList WindowsOf(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--pid"), QString::number(pid)});
+    search.waitForFinished(5000);
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Waits until the process shows a window; false when none came in time.
+inline bool WaitForWindow(qint64 pid, int timeoutMs = 15000)
+{
+    return WaitUntil([pid] { return !WindowsOf(pid).isEmpty(); }, timeoutMs);
+}
+
+// Real keys and mouse moves on the test's X display.
+inline void Xdotool(const QStringList& arguments)
+{
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+// Ends the copies a test started that still run, and frees them all.
+inline void EndProcesses(QList<QProcess*>& processes)
+{
+    for (QProcess* process : processes) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        delete process;
+    }
+    processes.clear();
+}
