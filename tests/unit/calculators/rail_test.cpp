@@ -2,6 +2,7 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/numeric_entry.h"
+#include "calculators/rail_codes.h"
 
 #include "../number_testing.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 const Separators kDot{U'.', U','};
 
-TEST(RailHeightTexts, EveryCode)
+TEST(ComputeRailTexts, EveryCode)
 {
     const std::pair<int, std::string> cases[] = {
         {0, "3.63 mm"}, {1, "3.15 mm"}, {2, "2.54 mm"}, {3, "2.11 mm"}, {4, "2.03 mm"},
@@ -26,15 +27,21 @@ TEST(RailHeightTexts, EveryCode)
     };
     for (const auto& [item, caption] : cases) {
         SCOPED_TRACE("item " + std::to_string(item));
-        EXPECT_EQ(RailHeightTexts(item, kDot), caption);
+        EXPECT_EQ(ComputeRailTexts(item, kDot).height, caption);
     }
 }
 
-TEST(RailHeightTexts, LocaleSeparator)
+TEST(ComputeRailTexts, LocaleSeparator)
 {
     const Separators french{U',', U'\u00a0'};
-    EXPECT_EQ(RailHeightTexts(2, french), "2,54 mm");
-    EXPECT_EQ(RailHeightTexts(7, french), "1,40 mm");
+    EXPECT_EQ(ComputeRailTexts(2, french).height, "2,54 mm");
+    EXPECT_EQ(ComputeRailTexts(7, french).height, "1,40 mm");
+}
+
+TEST(RailCodes, CaptionIsTheCode)
+{
+    for (const RailCode& row : kRailCodes)
+        EXPECT_EQ(std::string(row.caption), std::to_string(row.code));
 }
 
 TEST(RailHeight, IsTheCodeInThousandthsOfAnInch)
