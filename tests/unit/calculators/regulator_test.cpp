@@ -66,7 +66,7 @@ TEST(RegulChange, VoltageSectionWorkedExamples)
             {LM7809, "9.5", false, "100.00 Ω", "9.50 V"},
             // An index outside the list is the LM317 with its own formula.
             {-1, "5", true, "750.00 Ω", "5.19 V"},
-            {10, "5", false, "720.00 Ω", "5.04 V"},
+            {static_cast<int>(kRegulatorRows.size()), "5", false, "720.00 Ω", "5.04 V"},
             {1000, "12", true, "2.20 kΩ", "12.82 V"},
         },
         RunVoltage);
@@ -89,7 +89,7 @@ TEST(RegulChange, CurrentSectionWorkedExamples)
             {LM7815, "7", false, "8.3 kΩ", "7.0 mA"},
             // Just above the LM317's 50 µA pin current: a large but finite resistor.
             {LM317, "0.06", false, "125.0 kΩ", "60.0 µA"},
-            {10, "10", true, "130.0 Ω", "9.7 mA"},
+            {static_cast<int>(kRegulatorRows.size()), "10", true, "130.0 Ω", "9.7 mA"},
         },
         RunCurrent);
 }

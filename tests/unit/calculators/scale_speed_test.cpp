@@ -1,6 +1,7 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
+#include "calculators/scales.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ const SpeedCase kRealSpeeds[] = {
     {T, "1000", "3", "5280.0 km/h"},    // no grouping, however many digits
     // No scale selected, or an index past the list: 1/1.
     {-1, "100", "1", "3.6 km/h"},
-    {15, "100", "1", "3.6 km/h"},
+    {static_cast<int>(kScales.size()), "100", "1", "3.6 km/h"},
 };
 
 // Exact values: s = real cm x 36 / (km/h x 1000).

@@ -57,7 +57,7 @@ const ScaleCase kScaleCases[] = {
     {10, kModelToReal, "-", "0.000"},
     // No item selected, or an index past the list: the factor 1.
     {-1, kRealToModel, "1.5", "1500.0"},
-    {15, kModelToReal, "1500", "1.500"},
+    {static_cast<int>(kScales.size()), kModelToReal, "1500", "1.500"},
 };
 
 std::string Frenchified(std::string text)
