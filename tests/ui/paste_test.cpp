@@ -64,7 +64,6 @@ void PasteTest::longPasteIsReadWhole()
     QCOMPARE(before, QStringLiteral("0.3 km/h"));
 
     PasteOver(distanceEdit, distance);
-    QCOMPARE(distanceEdit->text(), distance);
     if (shown.isEmpty()) {
         // The error box (its quote is cut to 32 characters), and the result as it was before.
         QVERIFY(!f.reporter.messages.isEmpty());
@@ -75,6 +74,7 @@ void PasteTest::longPasteIsReadWhole()
         QCOMPARE(f.labelText("RealSpeedResultLabel"), shown);
         QVERIFY(f.reporter.messages.isEmpty());
     }
+    QCOMPARE(distanceEdit->text(), distance);
 }
 
 QTEST_MAIN(PasteTest)
