@@ -12,7 +12,8 @@ class QTimer;
 
 // One running copy per user: a process holds the guard name "tuniqueinstance_<identifier>" for
 // its lifetime. On Unix the guard is a lock held on a file in a folder of the user's own (the
-// runtime folder, else one the program makes with mode 0700), so another user's copy does not
+// runtime folder when it is writable and short enough for the socket's path, else one the
+// program makes with mode 0700), so another user's copy does not
 // count, and the system drops the lock of a copy that crashed or was killed: whatever else lies
 // at that path is stale and is replaced. On Windows it is a named mutex of the user's session.
 // Beside the guard, the holder listens on a local socket, where a later copy asks it to bring
