@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the PO reader, which must never throw or crash on bad content and
 // must keep only what it documents: lower-case identifiers and non-empty translations, and with
 // a set of wanted keys exactly the wanted part of the full reading. The bytes also go through the
-// bounded file reader as a file: read back whole within the limit, refused above it.
+// bounded file reader as a file: read back whole within the limit, refused above it. Untranslated
+// twins of its msgids are appended to reach the borrowing of translations.
 #include "i18n/po_reader.h"
 #include "i18n/regular_file.h"
 
@@ -84,6 +85,44 @@ void CheckFileReading(std::string_view content)
     }
 }
 
+// A PO string literal that reads back as text.
+std::string Quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default: out += c; break;
+        }
+    }
+    return out + "\"";
+}
+
+// Untranslated twins of the file's translated msgids, appended under new identifiers: each
+// borrows a translation, and nothing read before changes.
+void CheckTwins(std::string_view content, const i18n::PoTables& tables)
+{
+    std::string twinned(content);
+    int twins = 0;
+    for (const auto& entry : tables.bySource) {
+        if (twins == 8)
+            break;
+        for (int copy = 0; copy < 2; ++copy)
+            twinned += "\n#: fuzz.twin" + std::to_string(twins++) + "\nmsgid " + Quoted(entry.first) + "\nmsgstr \"\"\n";
+    }
+    const i18n::PoTables read = i18n::ReadPo(twinned);
+    for (int twin = 0; twin < twins; ++twin) {
+        const auto found = read.byIdentifier.find("fuzz.twin" + std::to_string(twin));
+        Check(found != read.byIdentifier.end() && !found->second.empty());
+    }
+    for (const auto& [identifier, translation] : tables.byIdentifier)
+        Check(read.byIdentifier.at(identifier) == translation);
+    Check(read.bySource == tables.bySource);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -114,6 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const i18n::PoTables part = i18n::ReadPo(content, wanted);
     CheckIsWantedPart(part.byIdentifier, tables.byIdentifier, wanted.identifiers);
     CheckIsWantedPart(part.bySource, tables.bySource, wanted.sources);
+
+    CheckTwins(content, tables);
 
     // Lower-casing keeps the length and is idempotent.
     const std::string lowered = i18n::LowerAscii(content);

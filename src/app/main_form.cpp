@@ -185,7 +185,7 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     const i18n::LocaleCodes codes = i18n::ReadLocaleCodes();
     // An unreadable translation file is reported; start-up then goes on with the texts it had.
     guarded([&] {
-        i18n::TranslateStringGroup(m_declarations, i18n::TranslationPatternForThisProcess(),
+        i18n::TranslateStringGroup(m_declarations, i18n::TranslationPatternsForThisProcess(),
                                    codes.languageCountry, codes.language);
     });
     Translate();

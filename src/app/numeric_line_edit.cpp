@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace {
 
 // Keys that edit or move rather than type a character: shortcuts (copy, paste, undo...),
@@ -34,6 +36,9 @@ bool IsCharacterTyped(const QKeyEvent& event)
 NumericLineEdit::NumericLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // A paste past the default 32767 characters would be cut without a word and read as another
+    // number: the whole text is taken, and read whole.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 QString NumericLineEdit::filtered(const QString& typed)

@@ -22,6 +22,23 @@ Number SpeedTimesTime(int scaleIndex, Number distance)
     return realCentimetres * kKmhPerCmsNumerator;
 }
 
+// The speed or time: SpeedTimesTime over divisor x 1000, in that order while both products are
+// finite. Near the top of the range a product can overflow where the quotient does not: the
+// two quantities are then divided first and meet the scale and the constant last.
+Number Quotient(int scaleIndex, Number distance, Number divisor)
+{
+    const Number numerator = SpeedTimesTime(scaleIndex, distance);
+    const Number denominator = divisor * kKmhPerCmsDenominator;
+    if (engnum::IsFinite(numerator) && engnum::IsFinite(denominator))
+        return numerator / denominator;
+    const Number factor = kKmhPerCmsNumerator / (ScaleFactor(scaleIndex) * kKmhPerCmsDenominator);
+    const Number ratio = distance / divisor;
+    if (engnum::IsFinite(ratio))
+        return ratio * factor;
+    // The ratio itself overflows: only a factor below 1 can bring it back into range.
+    return (distance * factor) / divisor;
+}
+
 std::string Shown(Number value, std::string_view unit, const Separators& separators)
 {
     if (!engnum::IsFinite(value))
@@ -34,8 +51,7 @@ std::string QuotientCaption(int scaleIndex, Number distance, Number divisor, std
 {
     if (!(distance > 0) || !(divisor > 0))
         return std::string(kNoResult);
-    return Shown(SpeedTimesTime(scaleIndex, distance) / (divisor * kKmhPerCmsDenominator), unit,
-                 separators);
+    return Shown(Quotient(scaleIndex, distance, divisor), unit, separators);
 }
 
 } // namespace

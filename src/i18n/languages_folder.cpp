@@ -16,21 +16,19 @@ bool IsFolder(const std::filesystem::path& path)
 
 } // namespace
 
-std::string ChooseTranslationPattern(const std::filesystem::path& startFolder,
-                                     const std::filesystem::path& programFolder)
+std::vector<std::string> ChooseTranslationPatterns(const std::filesystem::path& programFolder)
 {
     const std::string_view pattern = kTranslationPattern;
-    const std::filesystem::path relativeFolder =
-        std::filesystem::path(pattern.substr(0, pattern.rfind('/'))); // "Languages"
-    if (IsFolder(startFolder / relativeFolder) || programFolder.empty())
-        return std::string(pattern);
-
+    std::vector<std::string> patterns{std::string(pattern)};
+    if (programFolder.empty())
+        return patterns;
     const std::filesystem::path installed =
         (programFolder / std::filesystem::path(kInstalledLanguagesFolder)).lexically_normal();
-    if (!IsFolder(installed))
-        return std::string(pattern);
-    const std::u8string folder = installed.generic_u8string();
-    return std::string(folder.begin(), folder.end()) + std::string(pattern.substr(pattern.rfind('/')));
+    if (IsFolder(installed)) {
+        const std::u8string folder = installed.generic_u8string();
+        patterns.push_back(std::string(folder.begin(), folder.end()) + std::string(pattern.substr(pattern.rfind('/'))));
+    }
+    return patterns;
 }
 
 } // namespace i18n

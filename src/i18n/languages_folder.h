@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace i18n {
 
@@ -13,11 +14,9 @@ inline constexpr std::string_view kInstalledLanguagesFolder = "Languages";
 inline constexpr std::string_view kInstalledLanguagesFolder = "../share/corvane-vx/Languages";
 #endif
 
-// The file-name pattern (UTF-8) to translate with: kTranslationPattern, read relative to the
-// start folder, when startFolder holds a Languages folder (even an empty one); otherwise the
-// same file names in kInstalledLanguagesFolder under programFolder, when that folder exists;
-// otherwise kTranslationPattern again, which then finds nothing.
-std::string ChooseTranslationPattern(const std::filesystem::path& startFolder,
-                                     const std::filesystem::path& programFolder);
+// The file-name patterns (UTF-8) to translate with, in the order each file is looked for:
+// kTranslationPattern, read relative to the working folder; then, when programFolder is known
+// and kInstalledLanguagesFolder exists under it, the same file names there.
+std::vector<std::string> ChooseTranslationPatterns(const std::filesystem::path& programFolder);
 
 } // namespace i18n

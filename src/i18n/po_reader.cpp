@@ -96,17 +96,20 @@ void Reader::closeEntry()
     if (!m_entry)
         return;
     Entry& e = *m_entry;
+    // The translation is copied only into a table that takes it: a file of many twins of one
+    // long translation costs no more than its size.
+    const std::string* translation = &e.msgstr;
     if (e.msgstr.empty()) {
         if (auto it = m_firstTranslation.find(e.msgid); it != m_firstTranslation.end())
-            e.msgstr = it->second;
-    } else {
-        m_firstTranslation.try_emplace(e.msgid, e.msgstr);
+            translation = &it->second;
+    } else if (!m_firstTranslation.contains(e.msgid)) {
+        translation = &m_firstTranslation.try_emplace(e.msgid, std::move(e.msgstr)).first->second;
     }
-    if (!e.identifier.empty() && !e.msgstr.empty()) {
+    if (!e.identifier.empty() && !translation->empty()) {
         if (!m_wanted || m_wanted->identifiers.contains(e.identifier))
-            m_tables.byIdentifier.try_emplace(e.identifier, e.msgstr);
+            m_tables.byIdentifier.try_emplace(std::move(e.identifier), *translation);
         if (!m_wanted || m_wanted->sources.contains(e.msgid))
-            m_tables.bySource.try_emplace(std::move(e.msgid), std::move(e.msgstr));
+            m_tables.bySource.try_emplace(std::move(e.msgid), *translation);
     }
     m_entry.reset();
 }

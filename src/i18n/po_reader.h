@@ -23,7 +23,9 @@ struct PoKeys {
 };
 
 // Tolerant reader: never throws on bad content. Lines it does not understand are skipped, the
-// header's charset is ignored and every byte is kept as read (the files are UTF-8).
+// header's charset is ignored and every byte is kept as read (the files are UTF-8). An entry
+// left untranslated borrows the first translation of its msgid, copied only into a table that
+// keeps it: ReadPo(content, wanted) costs in proportion to the content.
 PoTables ReadPo(std::string_view content);
 // The same, keeping only the entries whose key is wanted: a file of many entries costs no
 // memory beyond its reading.

@@ -82,7 +82,13 @@ void ApplyTranslationFile(StringGroup& group, const std::filesystem::path& file)
 int TranslateStringGroup(StringGroup& group, std::string_view pattern,
                          std::string_view languageCountry, std::string_view language)
 {
-    if (group.name().empty() || pattern.empty())
+    return TranslateStringGroup(group, std::vector<std::string>{std::string(pattern)}, languageCountry, language);
+}
+
+int TranslateStringGroup(StringGroup& group, const std::vector<std::string>& patterns,
+                         std::string_view languageCountry, std::string_view language)
+{
+    if (group.name().empty())
         return 0;
 
     int applied = 0;
@@ -90,11 +96,16 @@ int TranslateStringGroup(StringGroup& group, std::string_view pattern,
     for (std::string_view code : {language, languageCountry}) {
         if (code.empty())
             continue;
-        const std::filesystem::path file = PathFromUtf8(FormatPattern(pattern, code));
-        if (!Exists(file))
-            continue;
-        ApplyTranslationFile(group, file);
-        ++applied;
+        for (const std::string& pattern : patterns) {
+            if (pattern.empty())
+                continue;
+            const std::filesystem::path file = PathFromUtf8(FormatPattern(pattern, code));
+            if (!Exists(file))
+                continue;
+            ApplyTranslationFile(group, file);
+            ++applied;
+            break;
+        }
     }
     return applied;
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace i18n {
 
@@ -26,6 +27,10 @@ void ApplyTranslationFile(StringGroup& group, const std::filesystem::path& file)
 // Applies pattern formatted with the language code, then with the language_country code, each
 // when its code is not empty and its file exists. Returns how many files were applied.
 int TranslateStringGroup(StringGroup& group, std::string_view pattern,
+                         std::string_view languageCountry, std::string_view language);
+// The same with several places to look: each file is taken from the first pattern under which
+// it exists, so a folder that lacks a file hides nothing.
+int TranslateStringGroup(StringGroup& group, const std::vector<std::string>& patterns,
                          std::string_view languageCountry, std::string_view language);
 
 } // namespace i18n

@@ -57,11 +57,9 @@ LocaleCodes ReadLocaleCodes()
 
 #endif
 
-std::string TranslationPatternForThisProcess()
+std::vector<std::string> TranslationPatternsForThisProcess()
 {
-    std::error_code ec;
-    const std::filesystem::path start = std::filesystem::current_path(ec);
-    return ChooseTranslationPattern(start, PathFromQString(QCoreApplication::applicationDirPath()));
+    return ChooseTranslationPatterns(PathFromQString(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace i18n

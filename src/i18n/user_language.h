@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <string>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 class QLocale;
@@ -18,9 +19,8 @@ LocaleCodes ReadLocaleCodes();
 // the language is not taken from the environment.
 LocaleCodes LocaleCodesFromQLocale(const QLocale& locale);
 
-// ChooseTranslationPattern (i18n/languages_folder.h) for this process: its working folder and the
-// folder of its executable (QCoreApplication::applicationDirPath, so an application object must
-// exist).
-std::string TranslationPatternForThisProcess();
+// ChooseTranslationPatterns (i18n/languages_folder.h) for this process: the folder of its
+// executable (QCoreApplication::applicationDirPath, so an application object must exist).
+std::vector<std::string> TranslationPatternsForThisProcess();
 
 } // namespace i18n

@@ -13,14 +13,22 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 class SingleCopyTest : public QObject {
     Q_OBJECT
@@ -41,6 +49,12 @@ private slots:
     void holderThatDoesNotAnswerIsNotWaitedFor();
     void endlessTranslationFileIsReported_data();
     void endlessTranslationFileIsReported();
+    void floodOfSilentConnections();
+    void unansweredSecondStartSaysSo();
+    void longRuntimeFolderPath();
+    void readOnlyRuntimeFolder();
+    void deletedLockFile_data();
+    void deletedLockFile();
 
 private:
     // The test's own runtime, temporary and cache folders: nothing is shared with a real copy.
@@ -50,12 +64,16 @@ private:
     QString lockPath() const { return m_root->filePath(QStringLiteral("run/tuniqueinstance_Lumetra")); }
     // Starts a second copy and checks that it ends by itself, with status 0 and no window.
     void expectSecondCopyEnds(const QProcessEnvironment& environment, const QString& workDir = {});
+    // With the copy `ours` running, covers its window with another user's copy, then starts a
+    // second copy of ours: it ends without a word, and our window comes up on top with the focus.
+    void expectSecondStartRaises(QProcess* ours, const QProcessEnvironment& environment);
     // Mapped top-level windows of the display, topmost first.
     static QStringList stackingOrder();
     static QString focusedWindow();
     static QSize windowSize(const QString& window);
 
     QString m_program;
+    QString m_mounted; // a read-only folder mounted by the test, to unmount
     std::unique_ptr<QTemporaryDir> m_root;
     QList<QProcess*> m_processes;
 };
@@ -80,6 +98,10 @@ void SingleCopyTest::init()
 void SingleCopyTest::cleanup()
 {
     EndProcesses(m_processes);
+    if (!m_mounted.isEmpty()) {
+        QProcess::execute(QStringLiteral("umount"), {m_mounted});
+        m_mounted.clear();
+    }
     // Folders a test closed must open again for the removal.
     QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), m_root->path()});
 }
@@ -118,6 +140,29 @@ void SingleCopyTest::expectSecondCopyEnds(const QProcessEnvironment& environment
     QVERIFY(!showedWindow);
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
+}
+
+void SingleCopyTest::expectSecondStartRaises(QProcess* ours, const QProcessEnvironment& environment)
+{
+    QVERIFY(WaitForWindow(ours->processId()));
+    const QString ourWindow = WindowsOf(ours->processId()).first();
+    QTemporaryDir otherRuntime;
+    QProcessEnvironment other = this->environment();
+    other.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+    QProcess* theirs = start(other);
+    QVERIFY(theirs->waitForStarted());
+    QVERIFY(WaitForWindow(theirs->processId()));
+    const QString theirWindow = WindowsOf(theirs->processId()).first();
+    QTRY_VERIFY(stackingOrder().indexOf(theirWindow) < stackingOrder().indexOf(ourWindow));
+
+    expectSecondCopyEnds(environment);
+    const QByteArray said = m_processes.last()->readAllStandardError();
+    QVERIFY2(!said.contains("Corvane.vx:"), said.constData());
+    QTRY_VERIFY(stackingOrder().indexOf(ourWindow) < stackingOrder().indexOf(theirWindow));
+    QTRY_COMPARE(focusedWindow(), ourWindow);
+    QCOMPARE(ours->state(), QProcess::Running);
+    theirs->kill();
+    theirs->waitForFinished(5000);
 }
 
 QStringList SingleCopyTest::stackingOrder()
@@ -486,6 +531,163 @@ void SingleCopyTest::endlessTranslationFileIsReported()
                              15000);
     expectSecondCopyEnds(german, work);
     QCOMPARE(process->state(), QProcess::Running);
+}
+
+void SingleCopyTest::floodOfSilentConnections()
+{
+    // The copy runs with few file descriptors; a flood of connections that never say anything
+    // once used them all up, and the socket closed for good.
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const rlimit few {std::min<rlim_t>(256, saved.rlim_cur), saved.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    QProcess* ours = start();
+    const bool started = ours->waitForStarted();
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    QVERIFY(started);
+    QVERIFY(WaitForWindow(ours->processId()));
+
+    const QByteArray socketPath = QFile::encodeName(lockPath() + QStringLiteral(".socket"));
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    QVERIFY(static_cast<std::size_t>(socketPath.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), static_cast<std::size_t>(socketPath.size()));
+    std::vector<int> flood;
+    int refused = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (flood.size() < 600 && timer.elapsed() < 20000) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        QVERIFY(fd >= 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+            flood.push_back(fd);
+            continue;
+        }
+        ::close(fd);
+        if (errno != EAGAIN && ++refused > 50)
+            break; // no socket there any more
+        QThread::msleep(2);
+    }
+    qInfo("%zu silent connections made, %d refused", flood.size(), refused);
+
+    // Still served: a second start brings the window forward, while the flood stays open.
+    expectSecondStartRaises(ours, environment());
+    for (const int fd : flood)
+        ::close(fd);
+}
+
+void SingleCopyTest::unansweredSecondStartSaysSo()
+{
+    // The running copy is stopped: the second start cannot bring it forward, and says so.
+    QProcess* ours = start();
+    QVERIFY(ours->waitForStarted());
+    QVERIFY(WaitForWindow(ours->processId()));
+    QCOMPARE(::kill(static_cast<pid_t>(ours->processId()), SIGSTOP), 0);
+    expectSecondCopyEnds(environment());
+    QCOMPARE(::kill(static_cast<pid_t>(ours->processId()), SIGCONT), 0);
+    const QByteArray said = m_processes.last()->readAllStandardError();
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.contains("a copy is already running and could not be brought forward"), said.constData());
+
+    // Likewise for another program that holds the guard and never answers.
+    ours->kill();
+    ours->waitForFinished(5000);
+    const QByteArray lock = QFile::encodeName(lockPath());
+    const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    QLocalServer silent;
+    QLocalServer::removeServer(lockPath() + QStringLiteral(".socket")); // left by the copy killed
+    QVERIFY(silent.listen(lockPath() + QStringLiteral(".socket")));
+    expectSecondCopyEnds(environment());
+    ::close(fd);
+    QVERIFY(m_processes.last()->readAllStandardError().contains("could not be brought forward"));
+}
+
+void SingleCopyTest::longRuntimeFolderPath()
+{
+    // A runtime folder whose path leaves no room for a socket name (a Unix socket path holds
+    // about a hundred bytes): the second start still brings the window forward.
+    const QString runtime = m_root->filePath(QStringLiteral("run/") + QString(70, QLatin1Char('d')));
+    QVERIFY(QDir().mkdir(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = this->environment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    QProcess* ours = start(environment);
+    QVERIFY(ours->waitForStarted());
+    expectSecondStartRaises(ours, environment);
+    QVERIFY(!ours->readAllStandardError().contains("guard is off"));
+}
+
+void SingleCopyTest::readOnlyRuntimeFolder()
+{
+    // The runtime folder cannot hold the lock: the guard goes to the fallback folder, as for a
+    // runtime folder open to others, and there is one window.
+    const QString runtime = m_root->filePath(QStringLiteral("run"));
+    if (::geteuid() == 0) {
+        // Root writes through mode bits: only a read-only file system stops it.
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                         QStringLiteral("-o"), QStringLiteral("ro,mode=0700"),
+                                                         QStringLiteral("tmpfs"), runtime}) != 0)
+            QSKIP("running as root, and a read-only tmpfs cannot be mounted here");
+        m_mounted = runtime;
+    } else {
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QProcess* ours = start();
+    QVERIFY(ours->waitForStarted());
+    QVERIFY(WaitForWindow(ours->processId()));
+    expectSecondCopyEnds(environment());
+    QCOMPARE(ours->state(), QProcess::Running);
+    QVERIFY(!ours->readAllStandardError().contains("guard is off"));
+    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("tmp/corvane-vx-%1/tuniqueinstance_Lumetra")
+                                                   .arg(::geteuid()))));
+}
+
+void SingleCopyTest::deletedLockFile_data()
+{
+    QTest::addColumn<bool>("replaced");   // another file put in its place
+    QTest::addColumn<bool>("socketToo");  // the socket removed as well
+    QTest::newRow("lock deleted") << false << false;
+    QTest::newRow("lock replaced") << true << false;
+    QTest::newRow("lock and socket deleted") << false << true;
+}
+
+void SingleCopyTest::deletedLockFile()
+{
+    // A cleaner of the temporary folder removes the running copy's entries: a second start
+    // still finds the copy and brings it forward instead of opening a second window.
+    QFETCH(bool, replaced);
+    QFETCH(bool, socketToo);
+    QProcessEnvironment environment = this->environment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QString folder = m_root->filePath(QStringLiteral("tmp/corvane-vx-%1").arg(::geteuid()));
+    const QString lock = folder + QStringLiteral("/tuniqueinstance_Lumetra");
+    QProcess* ours = start(environment);
+    QVERIFY(ours->waitForStarted());
+    QVERIFY(WaitForWindow(ours->processId()));
+    QVERIFY(QFileInfo::exists(lock));
+    QVERIFY(QFile::remove(lock));
+    if (replaced)
+        WriteFile(lock, "left here\n");
+    if (socketToo) {
+        QVERIFY(QFile::remove(lock + QStringLiteral(".socket")));
+        // Nothing is left to find: the running copy makes its entries again by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock) && QFileInfo::exists(lock + QStringLiteral(".socket")),
+                                 10000);
+    }
+    expectSecondStartRaises(ours, environment);
+    QCOMPARE(WindowsOf(ours->processId()).size(), 1);
+    // And the running copy holds its lock again.
+    const auto lockHeld = [&] {
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return held;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(lockHeld(), 10000);
 }
 
 QTEST_GUILESS_MAIN(SingleCopyTest)

@@ -131,13 +131,51 @@ TEST(ScaleSpeed, ReadErrorsQuoteTheText)
     }
 }
 
+TEST(ScaleSpeed, HugeQuantitiesWithAnOrdinaryQuotient)
+{
+    // Distance and divisor near the top of the range: the product with the scale or with 1000
+    // would overflow on the way, the quotient does not.
+    struct Case {
+        int scale;
+        const char* distance;
+        const char* other;
+        const char* speed; // RealSpeedText
+        const char* time;  // TimeForDistanceText
+    };
+    const Case cases[] = {
+        {HO, "1e4932", "1e4932", "3.1 km/h", "3.1 s"},       // 87 cm/s real
+        {T, "1e4930", "1e4930", "15.8 km/h", "15.8 s"},      // 440 cm/s
+        {None, "1e4932", "1e4931", "0.4 km/h", "0.4 s"},     // 10 cm/s
+        {HO, "1e4931", "1e4932", "0.3 km/h", "0.3 s"},
+        {HO, "1e-4930", "1e4932", "0.0 km/h", "0.0 s"},      // below the last decimal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.distance) + " / " + c.other);
+        EXPECT_EQ(ComputeRealSpeedTexts(c.scale, c.distance, c.other, kDot).result, c.speed);
+        EXPECT_EQ(ComputeTimeForDistanceTexts(c.scale, c.distance, c.other, kDot).result, c.time);
+    }
+    EXPECT_EQ(ComputeRealSpeedTexts(HO, "1e4932", "1e4932", kFrench).result, "3,1 km/h");
+
+    // 8.7e4932 real cm overflow, the speed of 3.1e4931 km/h over them does not: all its 4932
+    // digits are shown.
+    for (const std::string& shown : {ComputeRealSpeedTexts(HO, "1e4931", "1", kDot).result, ComputeTimeForDistanceTexts(T, "1e4930", "1", kDot).result}) {
+        SCOPED_TRACE(shown.substr(0, 12));
+        const std::size_t point = shown.find('.');
+        ASSERT_NE(point, std::string::npos);
+        EXPECT_EQ(point, 4932u);
+        EXPECT_EQ(shown.find_first_not_of("0123456789"), point);
+    }
+}
+
 TEST(ScaleSpeed, ResultsBeyondTheExtendedRangeThrow)
 {
-    // 313200 / 1e-4927 and 8.7e4932 cm overflow; so does a time over a vanishing speed.
+    // 313200 / 1e-4927 overflows; so do 1e4932 cm at HO in 1 s, and a time over a vanishing speed.
     EXPECT_THROW(ComputeRealSpeedTexts(HO, "100", "1e-4930", kDot).result, ResultRangeError);
-    EXPECT_THROW(ComputeRealSpeedTexts(HO, "1e4931", "1", kDot).result, ResultRangeError);
-    EXPECT_THROW(ComputeTimeForDistanceTexts(T, "1e4930", "1", kDot).result, ResultRangeError);
+    EXPECT_THROW(ComputeRealSpeedTexts(HO, "1e4932", "1", kDot).result, ResultRangeError);
+    EXPECT_THROW(ComputeTimeForDistanceTexts(T, "1e4931", "1", kDot).result, ResultRangeError);
     EXPECT_THROW(ComputeRealSpeedTexts(HO, "1e5000", "1", kDot).result, ConversionError);
+    // Huge over tiny overflows whichever step comes first.
+    EXPECT_THROW(ComputeRealSpeedTexts(None, "1e4932", "1e-10", kDot).result, ResultRangeError);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace i18n {
 namespace {
@@ -45,42 +46,17 @@ protected:
     testing::TempDir dir;
 };
 
-TEST_F(ChooseTranslationPatternTest, StartFolderFirstThenInstalledFolder)
+TEST_F(ChooseTranslationPatternTest, WorkingFolderFirstThenInstalledFolder)
 {
-    struct Case {
-        const char* what;
-        bool startHasFolder;
-        bool startHasFileNamedLanguages;
-        bool installed;
-        bool expectInstalled;
-    };
-    const Case cases[] = {
-        {"start folder's Languages/ only", true, false, false, false},
-        {"both: the start folder wins", true, false, true, false},
-        {"installed only", false, false, true, true},
-        {"a file named Languages is no folder", false, true, true, true},
-        {"neither: the usual relative pattern, which finds nothing", false, false, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        testing::TempDir fresh;
-        const std::filesystem::path startFolder = fresh.path() / "start";
-        const std::filesystem::path program = fresh.path() / "prefix" / "bin";
-        std::filesystem::create_directories(startFolder);
-        std::filesystem::create_directories(program);
-        if (c.startHasFolder)
-            std::filesystem::create_directories(startFolder / "Languages");
-        if (c.startHasFileNamedLanguages)
-            fresh.write("start/Languages", "not a folder");
-        const std::filesystem::path installed =
-            (program / std::filesystem::path(kInstalledLanguagesFolder)).lexically_normal();
-        if (c.installed)
-            std::filesystem::create_directories(installed);
-
-        const std::string expected =
-            c.expectInstalled ? Utf8(installed / "Corvane_vx.%s.po") : std::string(kTranslationPattern);
-        EXPECT_EQ(ChooseTranslationPattern(startFolder, program), expected);
-    }
+    const std::vector<std::string> relativeOnly{std::string(kTranslationPattern)};
+    EXPECT_EQ(ChooseTranslationPatterns(programFolder()), relativeOnly) << "no installed folder";
+    EXPECT_EQ(ChooseTranslationPatterns({}), relativeOnly) << "program folder unknown";
+    std::filesystem::create_directories(installedFolder());
+    const std::vector<std::string> both{std::string(kTranslationPattern), installedPattern()};
+    EXPECT_EQ(ChooseTranslationPatterns(programFolder()), both);
+    // A Languages folder of the working folder, empty or not, changes nothing.
+    std::filesystem::create_directories(start() / "Languages");
+    EXPECT_EQ(ChooseTranslationPatterns(programFolder()), both);
 }
 
 TEST_F(ChooseTranslationPatternTest, InstalledFilesApplyInTheUsualOrderFromAnyFolder)
@@ -92,24 +68,46 @@ TEST_F(ChooseTranslationPatternTest, InstalledFilesApplyInTheUsualOrderFromAnyFo
     testing::WorkingDirectory cwd(start());
 
     StringGroup group = MakeDeclarations();
-    const std::string pattern = ChooseTranslationPattern(std::filesystem::current_path(), programFolder());
-    EXPECT_EQ(TranslateStringGroup(group, pattern, "de_AT", "de"), 2);
+    EXPECT_EQ(TranslateStringGroup(group, ChooseTranslationPatterns(programFolder()), "de_AT", "de"), 2);
     // The country file has the last word: what it lacks falls back to the built-in text.
     EXPECT_EQ(group.current(Decl::quitstring), "Schließen");
     EXPECT_EQ(group.current(Decl::aboutstring), "À propos...");
 }
 
-TEST_F(ChooseTranslationPatternTest, EmptyLanguagesFolderInStartFolderHidesInstalledOnes)
+TEST_F(ChooseTranslationPatternTest, EachFileIsTakenWhereItIsFound)
 {
-    dir.write("prefix/bin/" + std::string(kInstalledLanguagesFolder) + "/Corvane_vx.de.po",
-              Entry("quitstring", "Quitter", "Beenden"));
-    std::filesystem::create_directories(start() / "Languages");
-    testing::WorkingDirectory cwd(start());
+    struct Case {
+        const char* what;
+        std::vector<std::string> startFiles;     // codes with a file in the working folder's Languages
+        std::vector<std::string> installedFiles; // codes with a file in the installed folder
+        int applied;
+        std::string quit; // what the quit string becomes for de_DE
+    };
+    const Case cases[] = {
+        {"an empty Languages folder hides nothing", {}, {"de"}, 1, "installed de"},
+        {"another language's file hides nothing", {"fr"}, {"de"}, 1, "installed de"},
+        {"the working folder's file first", {"de"}, {"de"}, 1, "start de"},
+        {"the country file last, from the installed folder", {"de"}, {"de_DE"}, 2, "installed de_DE"},
+        {"the country file last, from the working folder", {"de_DE"}, {"de"}, 2, "start de_DE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir fresh;
+        std::filesystem::create_directories(fresh.path() / "start" / "Languages");
+        std::filesystem::create_directories(fresh.path() / "prefix" / "bin");
+        const std::string installed = "prefix/bin/" + std::string(kInstalledLanguagesFolder) + "/Corvane_vx.";
+        for (const std::string& code : c.startFiles)
+            fresh.write("start/Languages/Corvane_vx." + code + ".po",
+                        Entry("quitstring", "Quitter", ("start " + code).c_str()));
+        for (const std::string& code : c.installedFiles)
+            fresh.write(installed + code + ".po", Entry("quitstring", "Quitter", ("installed " + code).c_str()));
+        testing::WorkingDirectory cwd(fresh.path() / "start");
 
-    StringGroup group = MakeDeclarations();
-    const std::string pattern = ChooseTranslationPattern(std::filesystem::current_path(), programFolder());
-    EXPECT_EQ(TranslateStringGroup(group, pattern, "de_DE", "de"), 0);
-    EXPECT_EQ(group.current(Decl::quitstring), "Quitter");
+        StringGroup group = MakeDeclarations();
+        const std::vector<std::string> patterns = ChooseTranslationPatterns(fresh.path() / "prefix" / "bin");
+        EXPECT_EQ(TranslateStringGroup(group, patterns, "de_DE", "de"), c.applied);
+        EXPECT_EQ(group.current(Decl::quitstring), c.quit);
+    }
 }
 
 TEST_F(ChooseTranslationPatternTest, ProgramFolderWithAccentsAndSpacesIsRead)
@@ -124,7 +122,7 @@ TEST_F(ChooseTranslationPatternTest, ProgramFolderWithAccentsAndSpacesIsRead)
     }
 
     StringGroup group = MakeDeclarations();
-    EXPECT_EQ(TranslateStringGroup(group, ChooseTranslationPattern(start(), program), "", "nl"), 1);
+    EXPECT_EQ(TranslateStringGroup(group, ChooseTranslationPatterns(program), "", "nl"), 1);
     EXPECT_EQ(group.current(Decl::quitstring), "Afsluiten");
 }
 
