@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 
 TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent)
@@ -119,9 +120,13 @@ bool OpenInDefaultBrowser(const QUrl& url)
 
 void ShowUnopenedAddress(QWidget* parent, const QUrl& url)
 {
-    const QString text = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse\u00A0: ") + url.toString();
+    const QString text = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : ") + url.toString();
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Text selectable by keyboard takes the focus only on a click; Tab reaches it as well, so
+    // that the address can be copied without a mouse.
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setFocusPolicy(Qt::StrongFocus);
     box.exec();
 }

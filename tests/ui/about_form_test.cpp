@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -184,6 +185,8 @@ void AboutFormTest::unopenedLinkIsTold()
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextInteractionFlags interaction;
     QWidget* boxParent = nullptr;
+    bool focusedText = false;
+    QString copied;
     bool aboutStillOpen = false;
     const int result = ExecAndThen(about, [&] {
         // The box is modal over the About window; it is read and closed once it shows.
@@ -195,7 +198,14 @@ void AboutFormTest::unopenedLinkIsTold()
             icon = box->icon();
             interaction = box->textInteractionFlags();
             boxParent = box->parentWidget();
-            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            // Tab from OK to the text, which the keyboard selects and copies whole.
+            QApplication::clipboard()->clear();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+            focusedText = qobject_cast<QLabel*>(QApplication::focusWidget()) != nullptr;
+            QTest::keyClick(box->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
         });
         const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
         QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, link->rect().center()));
@@ -204,12 +214,14 @@ void AboutFormTest::unopenedLinkIsTold()
         QTest::keyClick(about.windowHandle(), Qt::Key_Return);
     });
     QCOMPARE(tries, 1);
-    QCOMPARE(text, QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse\u00A0: https://corvane.example/"));
+    QCOMPARE(text, QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : https://corvane.example/"));
     QCOMPARE(title, QStringLiteral("Corvane.vx"));
     QCOMPARE(icon, QMessageBox::Warning);
     // The address can be selected and copied by hand, with the mouse or the keyboard.
     QVERIFY(interaction & Qt::TextSelectableByMouse);
     QVERIFY(interaction & Qt::TextSelectableByKeyboard);
+    QVERIFY(focusedText);
+    QCOMPARE(copied, text);
     QCOMPARE(boxParent, &about);
     QVERIFY(aboutStillOpen);
     QCOMPARE(result, int(QDialog::Accepted));
