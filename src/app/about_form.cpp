@@ -120,8 +120,8 @@ bool OpenInDefaultBrowser(const QUrl& url)
 
 void ShowUnopenedAddress(QWidget* parent, const QUrl& url)
 {
-    const QString text = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : ") + url.toString();
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    const QString message = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : ") + url.toString();
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Text selectable by keyboard takes the focus only on a click; Tab reaches it as well, so

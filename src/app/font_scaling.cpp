@@ -1,6 +1,7 @@
 #include "app/font_scaling.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLayout>
 #include <QVariant>
@@ -11,8 +12,9 @@
 
 namespace {
 
-// The design font's metrics, measured with QFontMetricsF.
-constexpr double kDesignLineHeight = 13.96875;
+// The design font's metrics: its size (the em) in pixels, and the width of the sample below as
+// QFontMetricsF measures it.
+constexpr double kDesignEm = 12.0;
 constexpr double kDesignSampleWidth = 371.078125;
 // Words, digits and signs as the windows show them: mostly lower case, where families differ most.
 constexpr char kSample[] = "Valeur normalis\xc3\xa9" "e (E24, 5 %) R\xc3\xa9sistance conseill\xc3\xa9" "e 12.5 km/h";
@@ -59,11 +61,16 @@ T DesignValue(QWidget& control, const char* key, const T& current)
     return current;
 }
 
-// A font given in pixels takes the family of the text around it, so it grows by the line height
-// alone: wider letters make it wider by themselves.
-double LineHeightScale(const QFont& font)
+// How much larger the font's size is than the design font's, by the em: a family whose lines are
+// taller for the same size (Segoe UI, say) fits the layout's heights, which have room to spare.
+double EmScale(const QFont& font)
 {
-    const double scale = QFontMetricsF(font).height() / kDesignLineHeight;
+    const double em = QFontInfo(font).pointSizeF() * QFontMetricsF(font).fontDpi() / 72.0;
+    return em / kDesignEm;
+}
+
+double NoSmallGrowth(double scale)
+{
     return scale < kIgnoredGrowth ? 1.0 : scale;
 }
 
@@ -101,15 +108,15 @@ void ScaleChildren(QWidget& parent, double scale, double fontScale)
 
 double FontScale(const QFont& font)
 {
-    const QFontMetricsF metrics(font);
-    const double scale = std::max(metrics.height() / kDesignLineHeight,
-                                  metrics.horizontalAdvance(QString::fromUtf8(kSample)) / kDesignSampleWidth);
-    return scale < kIgnoredGrowth ? 1.0 : scale;
+    const double width = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(kSample)) / kDesignSampleWidth;
+    return NoSmallGrowth(std::max(EmScale(font), width));
 }
 
 void ScaleToFont(QWidget& window, QSize designSize)
 {
     const double scale = FontScale(window.font());
     window.setFixedSize(Scaled(designSize.width(), scale), Scaled(designSize.height(), scale));
-    ScaleChildren(window, scale, LineHeightScale(window.font()));
+    // A font given in pixels takes the family of the text around it, so it grows by the size
+    // alone: wider letters make it wider by themselves.
+    ScaleChildren(window, scale, NoSmallGrowth(EmScale(window.font())));
 }

@@ -28,16 +28,20 @@ QColor Mix(const QColor& from, const QColor& to, double share)
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
 }
 
-// The most faded mix of `text` toward `background` that still reads on it.
+// Fading stops at 7:1, so that thin anti-aliased strokes, lighter than the colour itself, still
+// read at 4.5:1.
+constexpr double kFadedContrast = 7.0;
+
+// The most faded mix of `text` toward `background` that still reads well on it.
 QColor FadedButReadable(const QColor& text, const QColor& background)
 {
-    if (ContrastRatio(text, background) < kReadableContrast)
+    if (ContrastRatio(text, background) < kFadedContrast)
         return text;
     // 8-bit channels: 64 steps are finer than the channels' own.
     QColor faded = text;
     for (int step = 1; step <= 64; ++step) {
         const QColor next = Mix(text, background, step / 64.0);
-        if (ContrastRatio(next, background) < kReadableContrast)
+        if (ContrastRatio(next, background) < kFadedContrast)
             break;
         faded = next;
     }

@@ -15,7 +15,7 @@ inline constexpr double kReadableContrast = 4.5;
 // does (or `fallback` itself when even that does not).
 QColor ReadableOn(const QColor& wanted, const QColor& background, const QColor& fallback);
 
-// A disabled field that shows a result: its text is drawn greyed as far as it still reads on the
-// field's disabled background, from the palette's own text colour, so that it follows a dark
+// A disabled field that shows a result: its text is the palette's own text colour, greyed toward
+// the field's disabled background only as far as it still reads at 7:1, so that it follows a dark
 // scheme and every palette change.
 void KeepReadableWhenDisabled(QWidget& field);
