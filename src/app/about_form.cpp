@@ -1,12 +1,16 @@
 #include "app/about_form.h"
 
 #include "app/centre_on_desktop.h"
+#include "app/font_scaling.h"
 #include "app/pictures.h"
 #include "app/version_texts.h"
 #include "i18n/declarations.h"
 #include "ui_about_form.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
 
 TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent)
     : QDialog(parent),
@@ -15,7 +19,7 @@ TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpene
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(401, 273);
+    ScaleToFont(*this, kDesignSize);
 }
 
 void TAboutForm::buildWidgets()
@@ -24,7 +28,6 @@ void TAboutForm::buildWidgets()
         return;
     ui = std::make_unique<Ui::TAboutForm>();
     ui->setupUi(this);
-    ui->Logo->setPixmap(LoadIcon(QStringLiteral("corvane-vx")).pixmap(QSize(64, 64), devicePixelRatio()));
     ui->OkButton->setIcon(LoadIcon(QStringLiteral("ok")));
     ui->Panel1->setBackgroundRole(QPalette::WindowText);
     // Designer stores point sizes only; the name is set in pixels to fit its 26-pixel label.
@@ -34,7 +37,7 @@ void TAboutForm::buildWidgets()
     ui->Label2->setFont(nameFont);
 
     ui->UrlLabel->setText(QString::fromLatin1(kHomePageUrl));
-    ui->UrlLabel->adjustSize();
+    followFont();
 
     connect(ui->OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->UrlLabel, &LinkLabel::activated, this, [this] { UrlLabelClick(ui->UrlLabel); });
@@ -65,8 +68,35 @@ void TAboutForm::Translate()
 
 void TAboutForm::UrlLabelClick(QObject* /*sender*/)
 {
-    if (m_urlOpener)
-        m_urlOpener(QUrl(QString::fromLatin1(kHomePageUrl)));
+    const QUrl address(QString::fromLatin1(kHomePageUrl));
+    // The window stays open either way; a failure is told, since nothing else would show it.
+    if (m_urlOpener && !m_urlOpener(address))
+        ShowUnopenedAddress(this, address);
+}
+
+void TAboutForm::followFont()
+{
+    ScaleToFont(*this, kDesignSize);
+    if (!ui)
+        return;
+    // The logo fills its frame; a frame larger than the drawing for the screen takes the largest
+    // drawing, scaled down to it. The address is sized to its text.
+    const QIcon logo = LoadIcon(QStringLiteral("corvane-vx"));
+    const QSize pixels = ui->Logo->size() * devicePixelRatio();
+    QPixmap picture = logo.pixmap(QSize(64, 64), devicePixelRatio());
+    if (picture.size() != pixels) {
+        picture = logo.pixmap(QSize(64, 64), 2).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(devicePixelRatio());
+    }
+    ui->Logo->setPixmap(picture);
+    ui->UrlLabel->adjustSize();
+}
+
+void TAboutForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        followFont();
+    QDialog::changeEvent(event);
 }
 
 bool TAboutForm::event(QEvent* event)
@@ -83,8 +113,20 @@ void TAboutForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void OpenInDefaultBrowser(const QUrl& url)
+bool OpenInDefaultBrowser(const QUrl& url)
 {
-    // Nothing is reported when no browser can be started; the window stays as it was.
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void ShowUnopenedAddress(QWidget* parent, const QUrl& url)
+{
+    const QString message = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : ") + url.toString();
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), message, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Text selectable by keyboard takes the focus only on a click; Tab reaches it as well, so
+    // that the address can be copied without a mouse.
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setFocusPolicy(Qt::StrongFocus);
+    box.exec();
 }

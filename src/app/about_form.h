@@ -22,8 +22,9 @@ class TAboutForm : public QDialog {
     Q_OBJECT
 
 public:
-    // Asks the desktop to open an address; replaceable so that tests need no browser.
-    using UrlOpener = std::function<void(const QUrl&)>;
+    // Asks the desktop to open an address, false when it could not; replaceable so that tests
+    // need no browser.
+    using UrlOpener = std::function<bool(const QUrl&)>;
 
     TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent = nullptr);
     ~TAboutForm() override;
@@ -38,14 +39,25 @@ public:
     void UrlLabelClick(QObject* sender);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window's client size at the font its layout was drawn for.
+    static constexpr QSize kDesignSize{401, 273};
+
+    // Sizes the window and its controls for the current font.
+    void followFont();
+
     std::unique_ptr<Ui::TAboutForm> ui;   // null until buildWidgets
     const i18n::StringGroup& m_declarations;
     UrlOpener m_urlOpener;
 };
 
-// The desktop's own "open" action on an address.
-void OpenInDefaultBrowser(const QUrl& url);
+// The desktop's own "open" action on an address; false when no browser could be started.
+bool OpenInDefaultBrowser(const QUrl& url);
+
+// Tells the user that an address could not be opened, in a box whose address can be selected and
+// copied by hand.
+void ShowUnopenedAddress(QWidget* parent, const QUrl& url);

@@ -1,10 +1,12 @@
 #include "app/link_label.h"
 
+#include "app/readable_colours.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -63,6 +65,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     linkFont.setUnderline(true);
     setFont(linkFont);
     setCursor(Qt::PointingHandCursor);
+    // Room for the focus frame around the text.
+    setContentsMargins(1, 1, 1, 1);
 }
 
 void LinkLabel::activate()
@@ -95,14 +99,25 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event)
+QColor LinkLabel::linkColour() const
 {
-    QLabel::paintEvent(event);
+    // The palette's link colour, unless it hardly shows on the window (a dark scheme's default
+    // blue): then moved toward the window's text colour until it reads.
+    const QPalette& colours = palette();
+    return ReadableOn(colours.color(QPalette::Link), colours.color(QPalette::Window),
+                      colours.color(QPalette::WindowText));
+}
+
+void LinkLabel::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QColor colour = linkColour();
+    painter.setPen(colour);
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), text(), QPalette::NoRole);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // A plain frame in the link's colour: the style's own focus frame is too faint to find.
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

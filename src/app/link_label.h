@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // A label that is a link: reachable with Tab, opened by a click, Enter or Space, drawn underlined
-// in the palette's link colour, and announced to screen readers as a link they can press.
+// in the palette's link colour (moved toward the text colour where it would not read), and
+// announced to screen readers as a link they can press.
 class LinkLabel : public QLabel {
     Q_OBJECT
 
@@ -12,6 +13,8 @@ public:
 
     // Opens the link as a click would; also what a screen reader's "press" does.
     void activate();
+    // The colour the address and its focus frame are drawn in.
+    QColor linkColour() const;
 
 signals:
     void activated();

@@ -3,8 +3,11 @@
 #include "app/about_form.h"
 #include "app/disabled_field_copy.h"
 #include "app/error_report.h"
+#include "app/font_scaling.h"
 #include "app/numeric_line_edit.h"
 #include "app/pictures.h"
+#include "app/readable_colours.h"
+#include "app/tab_switch_keys.h"
 #include "calculators/key_rule.h"
 #include "calculators/led_colours.h"
 #include "calculators/rail_codes.h"
@@ -76,7 +79,6 @@ void TMainForm::completeLayout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(393, 473);
     setWindowIcon(LoadWindowIcon());
     ui->QuitButton->setIcon(LoadIcon(QStringLiteral("quit")));
     ui->AboutButton->setIcon(LoadIcon(QStringLiteral("about")));
@@ -95,6 +97,11 @@ void TMainForm::completeLayout()
                            ui->CurrentRegulResistorUnitLabel, ui->CurrentRegulUnitLabel2})
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     new DisabledFieldCopy(ui->GroupBox);
+    // Whichever of the two fields shows the result is disabled; its text must still read.
+    KeepReadableWhenDisabled(*ui->RealEdit);
+    KeepReadableWhenDisabled(*ui->ReduceEdit);
+    AddTabSwitchKeys(*ui->PageControl);
+    ScaleToFont(*this, kDesignSize);
     // The window opens ready for typing a length; the tab order still starts at Quit.
     ui->RealEdit->setFocus();
 }
@@ -340,6 +347,9 @@ void TMainForm::changeEvent(QEvent* event)
     // The regional settings changed: typing, reading and display follow the new separators.
     if (event->type() == QEvent::LocaleChange)
         m_separators = m_separatorSource();
+    // A new default font (the desktop's, or the application's) resizes the window to fit it.
+    if (event->type() == QEvent::FontChange)
+        ScaleToFont(*this, kDesignSize);
     QWidget::changeEvent(event);
 }
 

@@ -57,9 +57,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's client size at the font its layout was drawn for.
+    static constexpr QSize kDesignSize{393, 473};
+
     void wireEvents();
-    // What the Designer layout cannot hold: window flags and fixed size, icons, pictures of the rules,
-    // copyable results.
+    // What the Designer layout cannot hold: window flags, fixed size and rectangles grown for the
+    // current font, icons, pictures of the rules, copyable results.
     void completeLayout();
     // Fills the scale, rail-code, LED colour and regulator lists from their tables.
     void fillLists();

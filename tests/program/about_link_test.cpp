@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -15,6 +16,7 @@ class AboutLinkTest : public QObject {
 
 private slots:
     void keyboardOpensAddress();
+    void unopenedAddressIsTold();
 };
 
 namespace {
@@ -77,6 +79,62 @@ void AboutLinkTest::keyboardOpensAddress()
     QCOMPARE(Recorded(record).size(), 2);
     program.kill();
     program.waitForFinished(5000);
+}
+
+void AboutLinkTest::unopenedAddressIsTold()
+{
+    if (const QByteArray missing = MissingForProgramTest({"xdotool"}); !missing.isEmpty())
+        QSKIP(missing.constData());
+
+    // No xdg-open and no browser anywhere on the path: the desktop cannot open the address.
+    QTemporaryDir emptyBin;
+    QTemporaryDir runtimeDir;
+    QVERIFY(emptyBin.isValid() && runtimeDir.isValid());
+    QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), emptyBin.path());
+    environment.remove(QStringLiteral("BROWSER"));
+    environment.remove(QStringLiteral("DEFAULT_BROWSER"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(CORVANE_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    const auto endProgram = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished(5000);
+    });
+    const qint64 pid = program.processId();
+    QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 1; }));
+    const QString mainWindow = WindowsOf(pid).first();
+    Xdotool({"mousemove", "--window", mainWindow, "84", "436", "click", "1"});
+    QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 2; }));
+    QThread::msleep(300);
+
+    // The link by the keyboard: a box comes up over the About window.
+    Xdotool({"key", "Tab", "Return"});
+    QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 3; }));
+    QThread::msleep(300);
+    // Beside the main window and the About window, a box titled with the program's name (its
+    // text is the window tests' business).
+    QStringList titles;
+    for (const QString& window : WindowsOf(pid)) {
+        QProcess name;
+        name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
+        name.waitForFinished(5000);
+        titles << QString::fromUtf8(name.readAllStandardOutput()).trimmed();
+    }
+    titles.sort();
+    QCOMPARE(titles, (QStringList{"Corvane.vx", "Corvane.vx", "À propos"}));
+
+    // Escape closes the box; the About window stays open and the program runs on.
+    Xdotool({"key", "Escape"});
+    QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 2; }));
+    QThread::msleep(300);
+    QCOMPARE(WindowsOf(pid).size(), 2);
+    QCOMPARE(program.state(), QProcess::Running);
 }
 
 QTEST_MAIN(AboutLinkTest)

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,6 +23,7 @@ private slots:
     void closeBoxCancels();
     void linkOpensAndStays();
     void linkByKeyboard();
+    void unopenedLinkIsTold();
     void linkInPaletteLinkColour();
     void accessibleNames();
     void aboutButtonShowsItModally();
@@ -43,6 +46,7 @@ int ExecAndThen(QDialog& dialog, std::function<void()> whileOpen)
 
 void AboutFormTest::initTestCase()
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane.vx"));
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));
 }
@@ -125,7 +129,7 @@ void AboutFormTest::linkOpensAndStays()
 {
     const i18n::StringGroup declarations = i18n::MakeDeclarations();
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); });
+    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
     bool stillOpen = false;
     const int result = ExecAndThen(about, [&] {
         const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
@@ -143,7 +147,7 @@ void AboutFormTest::linkByKeyboard()
 {
     const i18n::StringGroup declarations = i18n::MakeDeclarations();
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); });
+    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
     QStringList focusPath;
     QList<int> openedAfter;
     bool openAfterKeys = false;
@@ -169,6 +173,57 @@ void AboutFormTest::linkByKeyboard()
     QCOMPARE(openedAfter, (QList<int>{1, 2, 3}));
     QVERIFY(openAfterKeys);
     QCOMPARE(opened.value(0), QUrl(QString::fromLatin1(kHomePageUrl)));
+    QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void AboutFormTest::unopenedLinkIsTold()
+{
+    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    int tries = 0;
+    TAboutForm about(declarations, [&](const QUrl&) { ++tries; return false; });
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextInteractionFlags interaction;
+    QWidget* boxParent = nullptr;
+    bool focusedText = false;
+    QString copied;
+    bool aboutStillOpen = false;
+    const int result = ExecAndThen(about, [&] {
+        // The box is modal over the About window; it is read and closed once it shows.
+        QTimer::singleShot(0, &about, [&] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            interaction = box->textInteractionFlags();
+            boxParent = box->parentWidget();
+            // Tab from OK to the text, which the keyboard selects and copies whole.
+            QApplication::clipboard()->clear();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+            focusedText = qobject_cast<QLabel*>(QApplication::focusWidget()) != nullptr;
+            QTest::keyClick(box->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        });
+        const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, link->rect().center()));
+        QTRY_VERIFY(QApplication::activeModalWidget() == &about);
+        aboutStillOpen = about.isVisible();
+        QTest::keyClick(about.windowHandle(), Qt::Key_Return);
+    });
+    QCOMPARE(tries, 1);
+    QCOMPARE(text, QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : https://corvane.example/"));
+    QCOMPARE(title, QStringLiteral("Corvane.vx"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    // The address can be selected and copied by hand, with the mouse or the keyboard.
+    QVERIFY(interaction & Qt::TextSelectableByMouse);
+    QVERIFY(interaction & Qt::TextSelectableByKeyboard);
+    QVERIFY(focusedText);
+    QCOMPARE(copied, text);
+    QCOMPARE(boxParent, &about);
+    QVERIFY(aboutStillOpen);
     QCOMPARE(result, int(QDialog::Accepted));
 }
 
@@ -205,7 +260,7 @@ void AboutFormTest::accessibleNames()
     i18n::StringGroup declarations = i18n::MakeDeclarations();
     declarations.setCurrent(i18n::Decl::descriptionstring, "Rechner für den Modellbahnbau.");
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); });
+    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
     struct Seen {
         QAccessible::Role role;
         QString name;

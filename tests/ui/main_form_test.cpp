@@ -44,6 +44,8 @@ private slots:
     void keyFilterOnInputMethodText();
     void keyFilterLeavesShortcutsAndNavigation();
     void focusStartsInRealEdit();
+    void tabKeysFromAnyControl_data();
+    void tabKeysFromAnyControl();
 
     void badTextReachesErrorReport();
     void regionalSettingsChange();
@@ -443,6 +445,72 @@ void MainFormTest::focusStartsInRealEdit()
     TypeKeys(f.form.get(), QStringLiteral("25"));
     QCOMPARE(f.edit("RealEdit")->text(), QStringLiteral("25"));
     QCOMPARE(f.edit("ReduceEdit")->text(), QStringLiteral("287.4"));
+}
+
+void MainFormTest::tabKeysFromAnyControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("step");
+    const int ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // The rail-code tab holds only a list, which takes PageUp and PageDown as its own.
+    QTest::newRow("list, Ctrl+PageDown") << "CodeComboBox" << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("list, Ctrl+PageUp") << "CodeComboBox" << int(Qt::Key_PageUp) << ctrl << -1;
+    QTest::newRow("list, Ctrl+Tab") << "CodeComboBox" << int(Qt::Key_Tab) << ctrl << 1;
+    // Shift+Tab reaches a program as Backtab.
+    QTest::newRow("list, Ctrl+Shift+Tab") << "CodeComboBox" << int(Qt::Key_Backtab) << ctrlShift << -1;
+    QTest::newRow("field, Ctrl+Tab") << "RealEdit" << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("first tab wraps back") << "RealEdit" << int(Qt::Key_PageUp) << ctrl << -1;
+    QTest::newRow("editable list") << "LedVoltageComboBox" << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("check box") << "LedNormCheckBox" << int(Qt::Key_Backtab) << ctrlShift << -1;
+    QTest::newRow("last tab wraps round") << "RegulComboBox" << int(Qt::Key_Tab) << ctrl << 1;
+}
+
+void MainFormTest::tabKeysFromAnyControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, step);
+    MainFormFixture f;
+    auto* tabs = f.control<QTabWidget>("PageControl");
+    QWidget* focused = f.control<QWidget>(qPrintable(control));
+    // The control gets the focus as a user gives it: a click (which opens a list; Escape closes it).
+    auto* list = qobject_cast<QComboBox*>(focused);
+    if (list && !list->isEditable()) {
+        ShowTabOf(list);
+        ClickAt(list, list->rect().center());
+        QTRY_VERIFY(list->view()->isVisible());
+        PressKey(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->view()->isVisible());
+    } else if (auto* box = qobject_cast<QAbstractButton*>(focused)) {
+        ClickButton(box);
+    } else {
+        ClickInto(focused);
+    }
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const int from = tabs->currentIndex();
+    const int item = list ? list->currentIndex() : -1;
+    const bool checked = qobject_cast<QAbstractButton*>(focused) && static_cast<QAbstractButton*>(focused)->isChecked();
+
+    QTest::keyClick(QApplication::focusWidget()->window()->windowHandle(), Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), (from + step + tabs->count()) % tabs->count());
+    // The control itself did not take the keys.
+    if (list)
+        QCOMPARE(list->currentIndex(), item);
+    if (auto* box = qobject_cast<QAbstractButton*>(focused))
+        QCOMPARE(box->isChecked(), checked);
+    // And back with the opposite keys, from wherever the focus went with the tab.
+    const QMap<int, std::pair<Qt::Key, Qt::KeyboardModifiers>> opposite{
+        {Qt::Key_PageDown, {Qt::Key_PageUp, Qt::ControlModifier}},
+        {Qt::Key_PageUp, {Qt::Key_PageDown, Qt::ControlModifier}},
+        {Qt::Key_Tab, {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}},
+        {Qt::Key_Backtab, {Qt::Key_Tab, Qt::ControlModifier}}};
+    QTest::keyClick(QApplication::focusWidget()->window()->windowHandle(), opposite[key].first, opposite[key].second);
+    QCOMPARE(tabs->currentIndex(), from);
+    QVERIFY(f.reporter.messages.isEmpty());
 }
 
 void MainFormTest::badTextReachesErrorReport()
