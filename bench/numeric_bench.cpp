@@ -83,7 +83,7 @@ BENCHMARK(BM_FormatFixed);
 void BM_ScaleConversion(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::ConvertScale(3, false, "2.37", kDot));
+        benchmark::DoNotOptimize(calc::ComputeScaleTexts(3, false, "2.37", kDot).converted);
 }
 BENCHMARK(BM_ScaleConversion);
 
@@ -129,8 +129,8 @@ const calc::Separators kFrench{U',', U'\u202f'};
 void BM_LedSection(benchmark::State& state)
 {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc::LedTexts(1, "12", false, true, kFrench));
-        benchmark::DoNotOptimize(calc::LedChainTextsFor(1, "12", 3, false, true, kFrench));
+        benchmark::DoNotOptimize(calc::ComputeLedTexts(1, "12", false, true, kFrench));
+        benchmark::DoNotOptimize(calc::ComputeLedChainTexts(1, "12", 3, false, true, kFrench));
     }
 }
 BENCHMARK(BM_LedSection);
@@ -138,8 +138,8 @@ BENCHMARK(BM_LedSection);
 void BM_RegulatorSections(benchmark::State& state)
 {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc::VoltageRegulTexts(0, "5", true, kFrench));
-        benchmark::DoNotOptimize(calc::CurrentRegulTexts(0, "10", true, kFrench));
+        benchmark::DoNotOptimize(calc::ComputeVoltageRegulTexts(0, "5", true, kFrench));
+        benchmark::DoNotOptimize(calc::ComputeCurrentRegulTexts(0, "10", true, kFrench));
     }
 }
 BENCHMARK(BM_RegulatorSections);

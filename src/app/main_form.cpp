@@ -7,7 +7,9 @@
 #include "app/pictures.h"
 #include "calculators/key_rule.h"
 #include "calculators/led_colours.h"
-#include "calculators/scale_speed.h"
+#include "calculators/rail_codes.h"
+#include "calculators/regulators.h"
+#include "calculators/scales.h"
 #include "calculators/section_texts.h"
 #include "i18n/declarations.h"
 #include "i18n/translation.h"
@@ -84,10 +86,7 @@ void TMainForm::completeLayout()
     ui->LedVoltageComboBox->setLineEdit(new NumericLineEdit(ui->LedVoltageComboBox));
     ui->LedVoltageComboBox->setCompleter(nullptr);
     ui->LedVoltageComboBox->lineEdit()->setAccessibleName(ui->LedVoltageLabel->text());
-    // The colour list is the colour table, opening on the red LED; FormCreate translates it.
-    for (const calc::LedColour& colour : calc::kLedColours)
-        ui->LedColorComboBox->addItem(Qs(std::string(colour.caption)));
-    ui->LedColorComboBox->setCurrentIndex(calc::LedColourIndex("redledstring"));
+    fillLists();
     for (QWidget* rule : {static_cast<QWidget*>(ui->LedPanel), static_cast<QWidget*>(ui->RegulatorPanel)})
         rule->setBackgroundRole(QPalette::WindowText);
 
@@ -99,6 +98,23 @@ void TMainForm::completeLayout()
     new DisabledFieldCopy(ui->GroupBox);
     // The window opens ready for typing a length; the tab order still starts at Quit.
     ui->RealEdit->setFocus();
+}
+
+void TMainForm::fillLists()
+{
+    // Each list is its table, opening on its default item; FormCreate translates the colours.
+    for (const calc::Scale& scale : calc::kScales)
+        ui->ScaleComboBox->addItem(Qs(std::string(scale.caption)));
+    ui->ScaleComboBox->setCurrentIndex(calc::kDefaultScale);
+    for (const calc::RailCode& code : calc::kRailCodes)
+        ui->CodeComboBox->addItem(Qs(std::string(code.caption)));
+    ui->CodeComboBox->setCurrentIndex(calc::kDefaultRailCode);
+    for (const calc::LedColour& colour : calc::kLedColours)
+        ui->LedColorComboBox->addItem(Qs(std::string(colour.caption)));
+    ui->LedColorComboBox->setCurrentIndex(calc::LedColourIndex("redledstring"));
+    for (const calc::RegulatorRow& regulator : calc::kRegulatorRows)
+        ui->RegulComboBox->addItem(Qs(std::string(regulator.caption)));
+    ui->RegulComboBox->setCurrentIndex(calc::kLm317);
 }
 
 template <typename Handler>
@@ -246,11 +262,11 @@ void TMainForm::ScaleChange(QObject* /*sender*/)
     // Writing the output field runs this handler again; the second run writes the same text,
     // which raises no change, and both runs end.
     if (!ReduceInput) {
-        const std::string model = calc::ConvertScale(scale, false, Std(ui->RealEdit->text()), m_separators);
-        ui->ReduceEdit->setText(Qs(model));
+        const calc::ScaleTexts model = calc::ComputeScaleTexts(scale, false, Std(ui->RealEdit->text()), m_separators);
+        ui->ReduceEdit->setText(Qs(model.converted));
     } else {
-        const std::string real = calc::ConvertScale(scale, true, Std(ui->ReduceEdit->text()), m_separators);
-        ui->RealEdit->setText(Qs(real));
+        const calc::ScaleTexts real = calc::ComputeScaleTexts(scale, true, Std(ui->ReduceEdit->text()), m_separators);
+        ui->RealEdit->setText(Qs(real.converted));
     }
 }
 
@@ -270,16 +286,16 @@ void TMainForm::ReduceRadioButtonChange(QObject* /*sender*/)
 
 void TMainForm::CodeChange(QObject* /*sender*/)
 {
-    ui->HighUnitLabel->setText(Qs(calc::RailHeightTexts(ui->CodeComboBox->currentIndex(), m_separators)));
+    ui->HighUnitLabel->setText(Qs(calc::ComputeRailTexts(ui->CodeComboBox->currentIndex(), m_separators).height));
 }
 
 void TMainForm::LedChange(QObject* /*sender*/)
 {
-    const calc::LedSection led =
-        calc::LedTexts(ui->LedColorComboBox->currentIndex(), Std(ui->LedVoltageComboBox->currentText()),
-                       ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(), m_separators);
+    const calc::ResistorTexts led = calc::ComputeLedTexts(
+        ui->LedColorComboBox->currentIndex(), Std(ui->LedVoltageComboBox->currentText()),
+        ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(), m_separators);
     ui->LedResistorUnitLabel->setText(Qs(led.resistor));
-    ui->LedCurrentUnitLabel->setText(Qs(led.current));
+    ui->LedCurrentUnitLabel->setText(Qs(led.obtained));
     showPowerAdvice(ui->LedResistorUnitLabel, led.powerAdvice);
     showLedChain();
 }
@@ -304,7 +320,7 @@ void TMainForm::RegulChange(QObject* sender)
 
 void TMainForm::regulateVoltage(int regulator)
 {
-    const calc::RegulSection voltage = calc::VoltageRegulTexts(
+    const calc::ResistorTexts voltage = calc::ComputeVoltageRegulTexts(
         regulator, Std(ui->VoltageRegulEdit->text()), ui->VoltageRegulNormCheckBox->isChecked(), m_separators);
     ui->VoltageRegulResistorUnitLabel->setText(Qs(voltage.resistor));
     ui->VoltageRegulUnitLabel2->setText(Qs(voltage.obtained));
@@ -313,7 +329,7 @@ void TMainForm::regulateVoltage(int regulator)
 
 void TMainForm::regulateCurrent(int regulator)
 {
-    const calc::RegulSection current = calc::CurrentRegulTexts(
+    const calc::ResistorTexts current = calc::ComputeCurrentRegulTexts(
         regulator, Std(ui->CurrentRegulEdit->text()), ui->CurrentRegulNormCheckBox->isChecked(), m_separators);
     ui->CurrentRegulResistorUnitLabel->setText(Qs(current.resistor));
     ui->CurrentRegulUnitLabel2->setText(Qs(current.obtained));
@@ -368,15 +384,19 @@ void TMainForm::SpeedChange(QObject* sender)
 
 void TMainForm::RealSpeedChange(QObject* /*sender*/)
 {
-    ui->RealSpeedResultLabel->setText(Qs(calc::RealSpeedText(
-        ui->ScaleComboBox->currentIndex(), Std(ui->DistanceEdit->text()), Std(ui->TimeEdit->text()), m_separators)));
+    ui->RealSpeedResultLabel->setText(Qs(calc::ComputeRealSpeedTexts(ui->ScaleComboBox->currentIndex(),
+                                                                     Std(ui->DistanceEdit->text()),
+                                                                     Std(ui->TimeEdit->text()), m_separators)
+                                             .result));
 }
 
 void TMainForm::TimeForDistanceChange(QObject* /*sender*/)
 {
-    ui->TimeForDistanceResultLabel->setText(Qs(calc::TimeForDistanceText(ui->ScaleComboBox->currentIndex(),
-                                                                         Std(ui->DistanceEdit->text()),
-                                                                         Std(ui->WantedSpeedEdit->text()), m_separators)));
+    ui->TimeForDistanceResultLabel->setText(Qs(calc::ComputeTimeForDistanceTexts(ui->ScaleComboBox->currentIndex(),
+                                                                                 Std(ui->DistanceEdit->text()),
+                                                                                 Std(ui->WantedSpeedEdit->text()),
+                                                                                 m_separators)
+                                                   .result));
 }
 
 void TMainForm::LedChainChange(QObject* /*sender*/)
@@ -386,12 +406,12 @@ void TMainForm::LedChainChange(QObject* /*sender*/)
 
 void TMainForm::showLedChain()
 {
-    const calc::LedChainTexts chain = calc::LedChainTextsFor(
+    const calc::ResistorTexts chain = calc::ComputeLedChainTexts(
         ui->LedColorComboBox->currentIndex(), Std(ui->LedVoltageComboBox->currentText()),
         ui->LedChainCountSpinBox->value(), ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(),
         m_separators);
     ui->LedChainResistorUnitLabel->setText(Qs(chain.resistor));
-    ui->LedChainCurrentUnitLabel->setText(Qs(chain.current));
+    ui->LedChainCurrentUnitLabel->setText(Qs(chain.obtained));
     showPowerAdvice(ui->LedChainResistorUnitLabel, chain.powerAdvice);
 }
 

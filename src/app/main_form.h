@@ -65,6 +65,8 @@ private:
     // What the Designer layout cannot hold: window flags and fixed size, icons, pictures of the rules,
     // copyable results.
     void completeLayout();
+    // Fills the scale, rail-code, LED colour and regulator lists from their tables.
+    void fillLists();
     // The resistor's dissipation and the rating to buy, as the label's tooltip; "" without one.
     static void showPowerAdvice(QLabel* resistorLabel, const std::string& advice);
     // The two sections of the regulator tab, each from its own field.

@@ -1,7 +1,5 @@
 #include "calculators/led_chain.h"
 
-#include "calculators/led.h"
-#include "calculators/power.h"
 #include "engnum/number_ops.h"
 
 namespace calc {
@@ -14,16 +12,11 @@ Number LedChainForwardVoltage(int colorIndex, int count)
     return (Number(count) * tenths) / 10;
 }
 
-LedChainTexts LedChain(int colorIndex, Number supplyVoltage, int count, bool lowConsumption,
-                       bool roundToE24, const Separators& separators)
+LedResult ComputeLedChain(int colorIndex, Number supplyVoltage, int count, bool lowConsumption,
+                          bool roundToE24)
 {
-    const LedResult result = ComputeLedResistor(
-        supplyVoltage - LedChainForwardVoltage(colorIndex, count), lowConsumption, roundToE24);
-    LedCaptions captions = FormatLed(result, separators);
-    std::string advice;
-    if (result.resistor)
-        advice = PowerAdviceText(LedResistorDissipation(result), separators);
-    return {std::move(captions.resistor), std::move(captions.current), std::move(advice)};
+    return ComputeLedResistor(supplyVoltage - LedChainForwardVoltage(colorIndex, count), lowConsumption,
+                              roundToE24);
 }
 
 } // namespace calc

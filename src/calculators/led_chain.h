@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/section_texts.h" // LedChainTexts
+#include "calculators/led.h"
 #include "engnum/number.h"
 
 namespace calc {
@@ -12,7 +12,7 @@ Number LedChainForwardVoltage(int colorIndex, int count);
 // The resistor in series with `count` LEDs of one colour on a supply, at the nominal current
 // (2 mA with low consumption), rounded up to E24 on request, and the current it gives.
 // Throws ResultRangeError when a value has no finite result.
-LedChainTexts LedChain(int colorIndex, Number supplyVoltage, int count, bool lowConsumption,
-                       bool roundToE24, const Separators& separators);
+LedResult ComputeLedChain(int colorIndex, Number supplyVoltage, int count, bool lowConsumption,
+                          bool roundToE24);
 
 } // namespace calc

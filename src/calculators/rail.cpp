@@ -1,22 +1,14 @@
 #include "calculators/rail.h"
 
 #include "calculators/caption.h"
+#include "calculators/rail_codes.h"
 #include "engnum/number_ops.h"
-
-#include <array>
 
 namespace calc {
 
 namespace {
 
 using namespace engnum::literals;
-
-// Factor of code 100, also taken when no code is selected.
-const Number kFallbackFactor = 1.0_num;
-
-// Rail code / 100 in the order of the code list.
-const std::array<Number, 10> kRailCodeFactors{
-    1.43_num, 1.24_num, kFallbackFactor, 0.83_num, 0.8_num, 0.75_num, 0.7_num, 0.55_num, 0.5_num, 0.4_num};
 
 // Height of a code-100 rail: a tenth of an inch, in metres.
 const Number kCode100Height = 0.00254_num;
@@ -25,9 +17,8 @@ const Number kCode100Height = 0.00254_num;
 
 Number RailCodeFactor(int itemIndex)
 {
-    if (itemIndex < 0 || itemIndex >= static_cast<int>(kRailCodeFactors.size()))
-        return kFallbackFactor;
-    return kRailCodeFactors[static_cast<std::size_t>(itemIndex)];
+    // The nearest Number to code / 100, as the decimal 1.43 reads.
+    return Number(RailCodeAt(itemIndex).code) / 100;
 }
 
 Number RailHeight(int itemIndex)

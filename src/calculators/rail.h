@@ -8,7 +8,7 @@
 
 namespace calc {
 
-// Code / 100 for an item of the rail-code list; 1 outside 0..9.
+// Code / 100 for an item of the rail-code list; that of code 100 outside the list.
 Number RailCodeFactor(int itemIndex);
 
 // Rail height in metres.

@@ -9,19 +9,25 @@ namespace calc {
 
 using namespace engnum::literals;
 
-// In the order of the regulator list: LM317, LM7805 ... LM7824.
-const std::array<TRegulator, 10> Regulators{{
-    {40.0_num, 1.25_num, 0.00005_num, 3.0_num},
-    {35.0_num, 5.0_num, 0.005_num, 2.0_num},
-    {35.0_num, 6.0_num, 0.005_num, 2.0_num},
-    {35.0_num, 8.0_num, 0.005_num, 2.0_num},
-    {35.0_num, 9.0_num, 0.005_num, 2.0_num},
-    {35.0_num, 10.0_num, 0.0051_num, 2.0_num},
-    {35.0_num, 12.0_num, 0.0051_num, 2.0_num},
-    {35.0_num, 15.0_num, 0.0052_num, 2.0_num},
-    {35.0_num, 18.0_num, 0.0052_num, 2.0_num},
-    {40.0_num, 24.0_num, 0.0052_num, 2.0_num},
-}};
+namespace {
+
+TRegulator FromRow(const RegulatorRow& row)
+{
+    return {Number(row.maxInputVolts), Number(row.nominalMillivolts) / 1000,
+            Number(row.pinMicroamperes) / 1000000, Number(row.dropoutVolts)};
+}
+
+std::array<TRegulator, kRegulatorRows.size()> MakeRegulators()
+{
+    std::array<TRegulator, kRegulatorRows.size()> regulators;
+    for (std::size_t item = 0; item < kRegulatorRows.size(); ++item)
+        regulators[item] = FromRow(kRegulatorRows[item]);
+    return regulators;
+}
+
+} // namespace
+
+const std::array<TRegulator, kRegulatorRows.size()> Regulators = MakeRegulators();
 
 namespace {
 
@@ -44,12 +50,12 @@ void RequireFinite(Number value, const char* message)
 
 bool IsLm317(int itemIndex)
 {
-    return itemIndex < 1 || itemIndex >= static_cast<int>(Regulators.size());
+    return itemIndex == kLm317 || itemIndex < 0 || itemIndex >= static_cast<int>(Regulators.size());
 }
 
 TRegulator SelectRegulator(int itemIndex)
 {
-    return Regulators[IsLm317(itemIndex) ? 0 : static_cast<std::size_t>(itemIndex)];
+    return Regulators[static_cast<std::size_t>(IsLm317(itemIndex) ? kLm317 : itemIndex)];
 }
 
 RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/regulators.h"
 #include "calculators/separators.h"
 #include "engnum/number.h"
 
@@ -17,8 +18,8 @@ struct TRegulator {
     Number DropoutVoltage;  // V, not used by any calculation
 };
 
-// Indexed by the item index of the regulator list.
-extern const std::array<TRegulator, 10> Regulators;
+// Indexed by the item index of the regulator list: the rows of kRegulatorRows in extended precision.
+extern const std::array<TRegulator, kRegulatorRows.size()> Regulators;
 
 // The row an item index selects: 1..9 themselves, anything else row 0 (LM317).
 TRegulator SelectRegulator(int itemIndex);

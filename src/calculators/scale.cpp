@@ -2,10 +2,8 @@
 
 #include "calculators/errors.h"
 #include "calculators/fixed_format.h"
-#include "calculators/numeric_entry.h"
+#include "calculators/scales.h"
 #include "engnum/number_ops.h"
-
-#include <array>
 
 namespace calc {
 
@@ -13,28 +11,20 @@ namespace {
 
 using namespace engnum::literals;
 
-// Scale denominators in the order of the scale list; item 0 ("Aucune") is 1/1.
-const std::array<Number, 15> kScaleDenominators{
-    1.0_num,  20.32_num, 22.5_num, 24.0_num, 32.0_num,  43.5_num,  45.0_num, 48.0_num,
-    64.0_num, 76.2_num,  87.0_num, 120.0_num, 160.0_num, 220.0_num, 440.0_num};
-
 const Number kMillimetresPerMetre = 1000.0_num;
 
 } // namespace
 
 Number ScaleFactor(int itemIndex)
 {
-    if (itemIndex < 1 || itemIndex >= static_cast<int>(kScaleDenominators.size()))
-        return 1;
-    return Number{1} / kScaleDenominators[static_cast<std::size_t>(itemIndex)];
+    // The denominator first, the nearest Number to its decimal (20.32), as a typed ratio reads.
+    const Number denominator = Number(ScaleAt(itemIndex).denominatorHundredths) / 100;
+    return Number{1} / denominator;
 }
 
-std::string ConvertScale(int itemIndex, bool reduceInput, std::string_view inputText,
-                         const Separators& separators)
+std::string ScaleCaption(int itemIndex, bool reduceInput, Number input, const Separators& separators)
 {
     const Number factor = ScaleFactor(itemIndex);
-    const Number input = ReadFieldNumber(inputText, separators);
-
     Number output;
     int decimals;
     if (!reduceInput) {

@@ -3,7 +3,6 @@
 #include "calculators/caption.h"
 #include "calculators/errors.h"
 #include "calculators/fixed_format.h"
-#include "calculators/numeric_entry.h"
 #include "calculators/scale.h"
 #include "engnum/number_ops.h"
 
@@ -30,11 +29,9 @@ std::string Shown(Number value, std::string_view unit, const Separators& separat
     return FormatFixed(value, 1, separators) + std::string(unit);
 }
 
-std::string QuotientText(int scaleIndex, std::string_view distanceText, std::string_view divisorText,
-                         std::string_view unit, const Separators& separators)
+std::string QuotientCaption(int scaleIndex, Number distance, Number divisor, std::string_view unit,
+                            const Separators& separators)
 {
-    const Number distance = ReadFieldNumber(distanceText, separators);
-    const Number divisor = ReadFieldNumber(divisorText, separators);
     if (!(distance > 0) || !(divisor > 0))
         return std::string(kNoResult);
     return Shown(SpeedTimesTime(scaleIndex, distance) / (divisor * kKmhPerCmsDenominator), unit,
@@ -43,16 +40,15 @@ std::string QuotientText(int scaleIndex, std::string_view distanceText, std::str
 
 } // namespace
 
-std::string RealSpeedText(int scaleIndex, std::string_view distanceText, std::string_view timeText,
-                          const Separators& separators)
+std::string RealSpeedCaption(int scaleIndex, Number distance, Number time, const Separators& separators)
 {
-    return QuotientText(scaleIndex, distanceText, timeText, " km/h", separators);
+    return QuotientCaption(scaleIndex, distance, time, " km/h", separators);
 }
 
-std::string TimeForDistanceText(int scaleIndex, std::string_view distanceText,
-                                std::string_view wantedSpeedText, const Separators& separators)
+std::string TimeForDistanceCaption(int scaleIndex, Number distance, Number wantedSpeed,
+                                   const Separators& separators)
 {
-    return QuotientText(scaleIndex, distanceText, wantedSpeedText, " s", separators);
+    return QuotientCaption(scaleIndex, distance, wantedSpeed, " s", separators);
 }
 
 } // namespace calc

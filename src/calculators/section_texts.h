@@ -7,46 +7,52 @@
 
 namespace calc {
 
-// One door per section of the window: the controls' texts and settings in, the texts to show out.
-// Each throws ConversionError for a text that does not read as a number and ResultRangeError for a
-// value without a finite result, before anything could be shown. Nothing here needs the Number
-// type, so the window that calls them does not either.
+// The window's doors, one per section: Compute<Section>Texts takes the controls' texts and settings
+// and returns a <Shape>Texts of the texts to show. Each throws ConversionError for a text that does
+// not read as a number and ResultRangeError for a value without a finite result, before anything
+// could be shown. Nothing here needs the Number type, so the window that calls them does not
+// either; the modules behind the doors do not include this header.
 
-// One conversion of the scale tab: reads inputText (metres when reduceInput is false, millimetres
-// when true) and returns the text of the other field (millimetres with 1 decimal, or metres with 3).
-std::string ConvertScale(int itemIndex, bool reduceInput, std::string_view inputText,
-                         const Separators& separators);
-
-struct LedSection {
-    std::string resistor;    // "560.0 Ω" or "---"
-    std::string current;     // "18.4 mA" or ""
-    std::string powerAdvice; // the resistor's dissipation and rating, or "" without a resistor
+// The scale tab: the other field's text.
+struct ScaleTexts {
+    std::string converted; // millimetres with 1 decimal, or metres with 3
 };
-LedSection LedTexts(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
-                    const Separators& separators);
+// Reads inputText as metres (reduceInput false) or millimetres (true).
+ScaleTexts ComputeScaleTexts(int scale, bool reduceInput, std::string_view inputText,
+                             const Separators& separators);
 
-struct LedChainTexts {
-    std::string resistor;    // "1.2 kΩ", or "---" when the chain takes the whole supply
-    std::string current;     // "6.8 mA", or "" with "---"
-    std::string powerAdvice; // the resistor's dissipation and rating, or "" with "---"
+// The speed frame of the scale tab: each result reads only its own two fields.
+struct SpeedTexts {
+    std::string result; // "31.3 km/h", "3.9 s" or "---"
 };
-// The LED chain frame: `count` LEDs of the selected colour on the same supply text.
-LedChainTexts LedChainTextsFor(int colour, std::string_view supplyText, int count,
-                               bool lowConsumption, bool roundToE24, const Separators& separators);
+// The real speed of a run over a distance (cm) in a time (s).
+SpeedTexts ComputeRealSpeedTexts(int scale, std::string_view distanceText, std::string_view timeText,
+                                 const Separators& separators);
+// The seconds a run over the distance must take for a wanted real speed (km/h).
+SpeedTexts ComputeTimeForDistanceTexts(int scale, std::string_view distanceText,
+                                       std::string_view wantedSpeedText, const Separators& separators);
 
-struct RegulSection {
-    std::string resistor;    // "750.00 Ω" or "---"
-    std::string obtained;    // "5.19 V", "9.40 mA" or ""
-    std::string powerAdvice; // as LedSection
+// The rail-code tab.
+struct RailTexts {
+    std::string height; // "2.54 mm"
 };
-// The two sections of the regulator tab, for an item of the regulator list.
-RegulSection VoltageRegulTexts(int regulator, std::string_view voltageText, bool roundToE24,
-                               const Separators& separators);
-RegulSection CurrentRegulTexts(int regulator, std::string_view milliampereText, bool roundToE24,
-                               const Separators& separators);
+RailTexts ComputeRailTexts(int code, const Separators& separators);
 
-// Caption of the rail height for an item of the rail-code list, e.g. "2.54 mm".
-std::string RailHeightTexts(int code, const Separators& separators);
+// Every section that names a resistor: one LED, an LED chain, the two regulator sections.
+struct ResistorTexts {
+    std::string resistor;    // "560.0 Ω", or "---" when no resistor can be given
+    std::string obtained;    // what the resistor gives, "18.4 mA" or "5.19 V"; "" with "---"
+    std::string powerAdvice; // the resistor's dissipation and rating; "" with "---"
+};
+ResistorTexts ComputeLedTexts(int colour, std::string_view supplyText, bool lowConsumption,
+                              bool roundToE24, const Separators& separators);
+// `count` LEDs of the selected colour in series on the same supply.
+ResistorTexts ComputeLedChainTexts(int colour, std::string_view supplyText, int count,
+                                   bool lowConsumption, bool roundToE24, const Separators& separators);
+ResistorTexts ComputeVoltageRegulTexts(int regulator, std::string_view voltageText, bool roundToE24,
+                                       const Separators& separators);
+ResistorTexts ComputeCurrentRegulTexts(int regulator, std::string_view milliampereText,
+                                       bool roundToE24, const Separators& separators);
 
 // The slope tab. A result whose input fields are empty, zero or negative is "---"; a bad text in
 // any field of a frame throws for the whole frame.

@@ -9,9 +9,10 @@
 #include "calculators/fixed_format.h"
 #include "calculators/led_colours.h"
 #include "calculators/numeric_entry.h"
+#include "calculators/rail_codes.h"
+#include "calculators/scales.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
-#include "calculators/scale_speed.h"
 #include "calculators/section_texts.h"
 #include "engnum/number_ops.h"
 #include "engnum/prefix.h"
@@ -221,24 +222,24 @@ void DumpText(Dump& dump, Draw& draw, int index)
         return Bits(value);
     });
 
-    const int scaleItem = draw.Between(-1, 15);
+    const int scaleItem = draw.Between(-1, static_cast<int>(calc::kScales.size()));
     const bool reduce = draw.Chance(50);
     dump.Case(input + " scale " + std::to_string(scaleItem) + (reduce ? " model-to-real" : " real-to-model"),
-              [&] { return calc::ConvertScale(scaleItem, reduce, text, separators); });
+              [&] { return calc::ComputeScaleTexts(scaleItem, reduce, text, separators).converted; });
 
-    const int railItem = draw.Between(-1, 10);
+    const int railItem = draw.Between(-1, static_cast<int>(calc::kRailCodes.size()));
     dump.Case(input + " rail " + std::to_string(railItem),
-              [&] { return calc::RailHeightTexts(railItem, separators); });
+              [&] { return calc::ComputeRailTexts(railItem, separators).height; });
 
     // The speed and chain cases draw from their own generator, so the cases above stay as they were.
     Draw more(static_cast<std::uint64_t>(index));
     static constexpr std::array<std::string_view, 5> kDistances{"100", "87.5", "0.3", "", "2500"};
-    const int speedItem = more.Between(-1, 15);
+    const int speedItem = more.Between(-1, static_cast<int>(calc::kScales.size()));
     const std::string distance =
         WithSeparator(std::string(kDistances[static_cast<std::size_t>(more.Below(5))]), separators);
     dump.Case(input + " speed " + std::to_string(speedItem) + " \"" + distance + "\"", [&] {
-        return calc::RealSpeedText(speedItem, distance, text, separators) + " | "
-               + calc::TimeForDistanceText(speedItem, distance, text, separators);
+        return calc::ComputeRealSpeedTexts(speedItem, distance, text, separators).result + " | "
+               + calc::ComputeTimeForDistanceTexts(speedItem, distance, text, separators).result;
     });
 
     if (!readable)
@@ -253,9 +254,9 @@ void DumpText(Dump& dump, Draw& draw, int index)
     dump.Case(input + " chain " + std::to_string(count) + " x " + std::to_string(chainColour)
                   + (chainLow ? " low" : " normal") + (chainE24 ? " e24" : ""),
               [&] {
-                  const calc::LedChainTexts chain =
-                      calc::LedChainTextsFor(chainColour, text, count, chainLow, chainE24, separators);
-                  return chain.resistor + " | " + chain.current + " | " + chain.powerAdvice;
+                  const calc::ResistorTexts chain =
+                      calc::ComputeLedChainTexts(chainColour, text, count, chainLow, chainE24, separators);
+                  return chain.resistor + " | " + chain.obtained + " | " + chain.powerAdvice;
               });
 
     const int colour = draw.Between(-1, colours);
@@ -263,18 +264,18 @@ void DumpText(Dump& dump, Draw& draw, int index)
     const bool ledE24 = draw.Chance(70);
     dump.Case(input + " led " + std::to_string(colour) + (low ? " low" : " normal") + (ledE24 ? " e24" : ""),
               [&] {
-                  const calc::LedSection led = calc::LedTexts(colour, text, low, ledE24, separators);
-                  return Shown(led.resistor, led.current, led.powerAdvice);
+                  const calc::ResistorTexts led = calc::ComputeLedTexts(colour, text, low, ledE24, separators);
+                  return Shown(led.resistor, led.obtained, led.powerAdvice);
               });
 
     const int regulatorItem = draw.Between(-1, static_cast<int>(calc::Regulators.size()));
     const bool regulE24 = draw.Chance(70);
     dump.Case(input + " voltage " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
-        const calc::RegulSection voltage = calc::VoltageRegulTexts(regulatorItem, text, regulE24, separators);
+        const calc::ResistorTexts voltage = calc::ComputeVoltageRegulTexts(regulatorItem, text, regulE24, separators);
         return Shown(voltage.resistor, voltage.obtained, voltage.powerAdvice);
     });
     dump.Case(input + " current " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
-        const calc::RegulSection current = calc::CurrentRegulTexts(regulatorItem, text, regulE24, separators);
+        const calc::ResistorTexts current = calc::ComputeCurrentRegulTexts(regulatorItem, text, regulE24, separators);
         return Shown(current.resistor, current.obtained, current.powerAdvice);
     });
 

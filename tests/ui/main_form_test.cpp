@@ -2,6 +2,10 @@
 // key, the key filter, and errors reaching the error report.
 #include "main_form_fixture.h"
 
+#include "calculators/rail_codes.h"
+#include "calculators/regulators.h"
+#include "calculators/scales.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -95,7 +99,16 @@ void MainFormTest::windowShape()
     QVERIFY(!(f.form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(f.control<QPushButton>("QuitButton")->geometry(), QRect(256, 416, 120, 40));
-    QCOMPARE(f.combo("ScaleComboBox")->count(), 15);
+    // Each list is its table, item for item.
+    const auto showsTable = [&](const char* name, const auto& table) {
+        QComboBox* list = f.combo(name);
+        QCOMPARE(list->count(), static_cast<int>(table.size()));
+        for (int item = 0; item < list->count(); ++item)
+            QCOMPARE(list->itemText(item), QString::fromUtf8(table[static_cast<std::size_t>(item)].caption));
+    };
+    showsTable("ScaleComboBox", calc::kScales);
+    showsTable("CodeComboBox", calc::kRailCodes);
+    showsTable("RegulComboBox", calc::kRegulatorRows);
     QCOMPARE(f.combo("ScaleComboBox")->itemText(5), QStringLiteral(" O - (FR, UK)(1/43.5)"));
     QCOMPARE(f.combo("RegulComboBox")->itemText(9), QStringLiteral("LM7824"));
     QCOMPARE(f.control<QGroupBox>("VoltageRegulGroupBox")->title(),

@@ -17,10 +17,10 @@ using namespace led_colour;
 
 const Separators kDot{U'.', U','};
 
-LedChainTexts RunChain(int colour, std::string_view supplyText, int count, bool lowConsumption,
+ResistorTexts RunChain(int colour, std::string_view supplyText, int count, bool lowConsumption,
                        bool roundToE24, const Separators& separators = kDot)
 {
-    return LedChainTextsFor(colour, supplyText, count, lowConsumption, roundToE24, separators);
+    return ComputeLedChainTexts(colour, supplyText, count, lowConsumption, roundToE24, separators);
 }
 
 std::string Advice(const std::string& power, const std::string& rating)
@@ -76,9 +76,9 @@ TEST(LedChain, ResistorCurrentAndPower)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " x colour " + std::to_string(c.colour) + " on \"" + c.supply + "\"");
-        const LedChainTexts texts = RunChain(c.colour, c.supply, c.count, c.lowConsumption, c.roundToE24);
+        const ResistorTexts texts = RunChain(c.colour, c.supply, c.count, c.lowConsumption, c.roundToE24);
         EXPECT_EQ(texts.resistor, c.resistor);
-        EXPECT_EQ(texts.current, c.current);
+        EXPECT_EQ(texts.obtained, c.current);
         EXPECT_EQ(texts.powerAdvice, Advice(c.power, c.rating));
     }
 }
@@ -95,20 +95,20 @@ TEST(LedChain, NoResistorOnceTheChainTakesTheWholeSupply)
                 for (bool roundToE24 : {false, true}) {
                     SCOPED_TRACE(std::to_string(count) + " x colour " + std::to_string(colour));
                     for (int below : {0, 1, chainTenths}) {
-                        const LedChainTexts none =
+                        const ResistorTexts none =
                             RunChain(colour, VoltsText(chainTenths - below), count, lowConsumption, roundToE24);
                         EXPECT_EQ(none.resistor, "---") << VoltsText(chainTenths - below);
-                        EXPECT_EQ(none.current, "");
+                        EXPECT_EQ(none.obtained, "");
                         EXPECT_EQ(none.powerAdvice, "");
                     }
-                    const LedChainTexts above =
+                    const ResistorTexts above =
                         RunChain(colour, VoltsText(chainTenths + 1), count, lowConsumption, roundToE24);
                     if (!lowConsumption) {
                         EXPECT_EQ(above.resistor, roundToE24 ? "5.1 Ω" : "5.0 Ω");
-                        EXPECT_EQ(above.current, roundToE24 ? "19.6 mA" : "20.0 mA");
+                        EXPECT_EQ(above.obtained, roundToE24 ? "19.6 mA" : "20.0 mA");
                     } else {
                         EXPECT_EQ(above.resistor, roundToE24 ? "51.0 Ω" : "50.0 Ω");
-                        EXPECT_EQ(above.current, "2.0 mA");
+                        EXPECT_EQ(above.obtained, "2.0 mA");
                     }
                 }
             }
@@ -119,9 +119,9 @@ TEST(LedChain, NoResistorOnceTheChainTakesTheWholeSupply)
 TEST(LedChain, EmptyOrNegativeSupply)
 {
     for (const std::string supply : {"", "-", "0", "-12"}) {
-        const LedChainTexts texts = RunChain(LedColourIndex("redledstring"), supply, 2, false, true);
+        const ResistorTexts texts = RunChain(LedColourIndex("redledstring"), supply, 2, false, true);
         EXPECT_EQ(texts.resistor, "---") << supply;
-        EXPECT_EQ(texts.current, "");
+        EXPECT_EQ(texts.obtained, "");
         EXPECT_EQ(texts.powerAdvice, "");
     }
 }
@@ -129,9 +129,9 @@ TEST(LedChain, EmptyOrNegativeSupply)
 TEST(LedChain, FrenchSeparator)
 {
     const Separators french{U',', U' '};
-    const LedChainTexts texts = RunChain(LedColourIndex("redledstring"), "4,7", 2, false, true, french);
+    const ResistorTexts texts = RunChain(LedColourIndex("redledstring"), "4,7", 2, false, true, french);
     EXPECT_EQ(texts.resistor, "68,0 Ω"); // 65 Ω
-    EXPECT_EQ(texts.current, "19,1 mA");
+    EXPECT_EQ(texts.obtained, "19,1 mA");
     EXPECT_EQ(texts.powerAdvice, Advice("24,9 mW", "1/8 W"));
 }
 

@@ -18,10 +18,10 @@ using namespace led_colour;
 const Separators kDot{U'.', U','};
 
 // The LED section's entry point, with the point as the decimal separator unless a case says otherwise.
-LedSection RunLed(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
+ResistorTexts RunLed(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
                   const Separators& separators = kDot)
 {
-    return LedTexts(colour, supplyText, lowConsumption, roundToE24, separators);
+    return ComputeLedTexts(colour, supplyText, lowConsumption, roundToE24, separators);
 }
 
 struct LedCase {
@@ -61,21 +61,21 @@ TEST(LedChange, WorkedExamples)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("colour " + std::to_string(c.colour) + " supply \"" + c.supply + "\"");
-        const LedSection captions = RunLed(c.colour, c.supply, c.lowConsumption, c.roundToE24);
+        const ResistorTexts captions = RunLed(c.colour, c.supply, c.lowConsumption, c.roundToE24);
         EXPECT_EQ(captions.resistor, c.resistor);
-        EXPECT_EQ(captions.current, c.current);
+        EXPECT_EQ(captions.obtained, c.current);
     }
 }
 
 TEST(LedChange, FrenchSeparators)
 {
     const Separators french{U',', U' '};
-    const LedSection start = RunLed(red, "12", false, true, french);
+    const ResistorTexts start = RunLed(red, "12", false, true, french);
     EXPECT_EQ(start.resistor, "560,0 Ω");
-    EXPECT_EQ(start.current, "18,4 mA");
-    const LedSection typed = RunLed(LedColourIndex("greenledstring"), "4,5", false, false, french);
+    EXPECT_EQ(start.obtained, "18,4 mA");
+    const ResistorTexts typed = RunLed(LedColourIndex("greenledstring"), "4,5", false, false, french);
     EXPECT_EQ(typed.resistor, "110,0 Ω");
-    EXPECT_EQ(typed.current, "20,0 mA");
+    EXPECT_EQ(typed.obtained, "20,0 mA");
     EXPECT_THROW(RunLed(red, "4.5", false, true, french), ConversionError);
 }
 
@@ -91,9 +91,9 @@ TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
         for (bool lowConsumption : {false, true}) {
             for (bool roundToE24 : {false, true}) {
                 SCOPED_TRACE("colour " + std::to_string(colour) + " supply \"" + supply + "\"");
-                const LedSection captions = RunLed(colour, supply, lowConsumption, roundToE24);
+                const ResistorTexts captions = RunLed(colour, supply, lowConsumption, roundToE24);
                 EXPECT_EQ(captions.resistor, "---");
-                EXPECT_EQ(captions.current, "");
+                EXPECT_EQ(captions.obtained, "");
             }
         }
     }
@@ -102,12 +102,12 @@ TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 TEST(LedChange, JustAboveTheForwardVoltageGivesAResistor)
 {
     // 0.5 Ω computed: below 1 the series gives 1 Ω.
-    const LedSection rounded = RunLed(red, "1.71", false, true);
+    const ResistorTexts rounded = RunLed(red, "1.71", false, true);
     EXPECT_EQ(rounded.resistor, "1.0 Ω");
-    EXPECT_EQ(rounded.current, "10.0 mA");
-    const LedSection unrounded = RunLed(red, "1.71", false, false);
+    EXPECT_EQ(rounded.obtained, "10.0 mA");
+    const ResistorTexts unrounded = RunLed(red, "1.71", false, false);
     EXPECT_EQ(unrounded.resistor, "500.0 mΩ");
-    EXPECT_EQ(unrounded.current, "20.0 mA");
+    EXPECT_EQ(unrounded.obtained, "20.0 mA");
 }
 
 TEST(LedChange, NonFiniteResultsThrowBeforeFormatting)
@@ -118,9 +118,9 @@ TEST(LedChange, NonFiniteResultsThrowBeforeFormatting)
     // U / I0 is finite (1.18e4932) but rounds up past the largest extended value.
     EXPECT_THROW(RunLed(red, "2.36e4930", false, true), ResultRangeError);
     // Without rounding the same supply gives a finite resistor, written out in digits.
-    const LedSection unrounded = RunLed(red, "2.36e4930", false, false);
+    const ResistorTexts unrounded = RunLed(red, "2.36e4930", false, false);
     EXPECT_EQ(unrounded.resistor.substr(0, 3), "118");
-    EXPECT_EQ(unrounded.current, "20.0 mA");
+    EXPECT_EQ(unrounded.obtained, "20.0 mA");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST(PowerTest, LedResistorOfTheWorkedExamples)
         {red, "20", false, true, "334.9 mW", "1 W"},    // 1 kohm: too much for a 1/4 W part
     };
     for (const LedCase& c : cases) {
-        EXPECT_EQ(calc::LedTexts(c.colour, c.supply, c.lowConsumption, c.e24, kDot).powerAdvice,
+        EXPECT_EQ(calc::ComputeLedTexts(c.colour, c.supply, c.lowConsumption, c.e24, kDot).powerAdvice,
                   Advice(c.power, c.rating))
             << "colour " << c.colour << " supply " << c.supply;
     }
@@ -66,7 +66,7 @@ TEST(PowerTest, RegulatorResistorsOfTheWorkedExamples)
         {6, "13", false, "5.1 mW"},  // LM7812 lifted by 196.08 ohm
     };
     for (const VoltageCase& c : voltageCases) {
-        EXPECT_EQ(calc::VoltageRegulTexts(c.regulator, c.wanted, c.e24, kDot).powerAdvice,
+        EXPECT_EQ(calc::ComputeVoltageRegulTexts(c.regulator, c.wanted, c.e24, kDot).powerAdvice,
                   Advice(c.power, "1/8 W"))
             << "regulator " << c.regulator;
     }
@@ -85,7 +85,7 @@ TEST(PowerTest, RegulatorResistorsOfTheWorkedExamples)
         {0, "10", false, "12.4 mW", "1/8 W"},
     };
     for (const CurrentCase& c : currentCases) {
-        EXPECT_EQ(calc::CurrentRegulTexts(c.regulator, c.milliamperes, c.e24, kDot).powerAdvice,
+        EXPECT_EQ(calc::ComputeCurrentRegulTexts(c.regulator, c.milliamperes, c.e24, kDot).powerAdvice,
                   Advice(c.power, c.rating))
             << "regulator " << c.regulator << " current " << c.milliamperes;
     }

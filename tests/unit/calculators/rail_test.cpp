@@ -2,6 +2,7 @@
 #include "calculators/section_texts.h"
 
 #include "calculators/numeric_entry.h"
+#include "calculators/rail_codes.h"
 
 #include "../number_testing.h"
 
@@ -15,26 +16,32 @@ namespace {
 
 const Separators kDot{U'.', U','};
 
-TEST(RailHeightTexts, EveryCode)
+TEST(ComputeRailTexts, EveryCode)
 {
     const std::pair<int, std::string> cases[] = {
         {0, "3.63 mm"}, {1, "3.15 mm"}, {2, "2.54 mm"}, {3, "2.11 mm"}, {4, "2.03 mm"},
         // 1.905 mm: the product lies just above the halfway point.
         {5, "1.91 mm"}, {6, "1.78 mm"}, {7, "1.40 mm"}, {8, "1.27 mm"}, {9, "1.02 mm"},
         // No item selected, or past the list: the height of code 100.
-        {-1, "2.54 mm"}, {10, "2.54 mm"},
+        {-1, "2.54 mm"}, {static_cast<int>(kRailCodes.size()), "2.54 mm"},
     };
     for (const auto& [item, caption] : cases) {
         SCOPED_TRACE("item " + std::to_string(item));
-        EXPECT_EQ(RailHeightTexts(item, kDot), caption);
+        EXPECT_EQ(ComputeRailTexts(item, kDot).height, caption);
     }
 }
 
-TEST(RailHeightTexts, LocaleSeparator)
+TEST(ComputeRailTexts, LocaleSeparator)
 {
     const Separators french{U',', U'\u00a0'};
-    EXPECT_EQ(RailHeightTexts(2, french), "2,54 mm");
-    EXPECT_EQ(RailHeightTexts(7, french), "1,40 mm");
+    EXPECT_EQ(ComputeRailTexts(2, french).height, "2,54 mm");
+    EXPECT_EQ(ComputeRailTexts(7, french).height, "1,40 mm");
+}
+
+TEST(RailCodes, CaptionIsTheCode)
+{
+    for (const RailCode& row : kRailCodes)
+        EXPECT_EQ(std::string(row.caption), std::to_string(row.code));
 }
 
 TEST(RailHeight, IsTheCodeInThousandthsOfAnInch)

@@ -17,14 +17,14 @@ const Separators kDot{U'.', U','};
 
 // The entry points of the two sections, with the point as the decimal separator unless a case
 // says otherwise.
-RegulSection RunVoltage(int item, std::string_view text, bool roundToE24, const Separators& separators = kDot)
+ResistorTexts RunVoltage(int item, std::string_view text, bool roundToE24, const Separators& separators = kDot)
 {
-    return VoltageRegulTexts(item, text, roundToE24, separators);
+    return ComputeVoltageRegulTexts(item, text, roundToE24, separators);
 }
 
-RegulSection RunCurrent(int item, std::string_view text, bool roundToE24, const Separators& separators = kDot)
+ResistorTexts RunCurrent(int item, std::string_view text, bool roundToE24, const Separators& separators = kDot)
 {
-    return CurrentRegulTexts(item, text, roundToE24, separators);
+    return ComputeCurrentRegulTexts(item, text, roundToE24, separators);
 }
 
 struct RegulCase {
@@ -36,12 +36,12 @@ struct RegulCase {
 };
 
 void ExpectCases(const std::vector<RegulCase>& cases,
-                 RegulSection (*run)(int, std::string_view, bool, const Separators&))
+                 ResistorTexts (*run)(int, std::string_view, bool, const Separators&))
 {
     for (const auto& c : cases) {
         SCOPED_TRACE("item " + std::to_string(c.item) + " wanted \"" + c.wanted + "\" E24 "
                      + std::to_string(c.roundToE24));
-        const RegulSection captions = run(c.item, c.wanted, c.roundToE24, kDot);
+        const ResistorTexts captions = run(c.item, c.wanted, c.roundToE24, kDot);
         EXPECT_EQ(captions.resistor, c.resistor);
         EXPECT_EQ(captions.obtained, c.obtained);
     }
@@ -66,7 +66,7 @@ TEST(RegulChange, VoltageSectionWorkedExamples)
             {LM7809, "9.5", false, "100.00 Ω", "9.50 V"},
             // An index outside the list is the LM317 with its own formula.
             {-1, "5", true, "750.00 Ω", "5.19 V"},
-            {10, "5", false, "720.00 Ω", "5.04 V"},
+            {static_cast<int>(kRegulatorRows.size()), "5", false, "720.00 Ω", "5.04 V"},
             {1000, "12", true, "2.20 kΩ", "12.82 V"},
         },
         RunVoltage);
@@ -89,7 +89,7 @@ TEST(RegulChange, CurrentSectionWorkedExamples)
             {LM7815, "7", false, "8.3 kΩ", "7.0 mA"},
             // Just above the LM317's 50 µA pin current: a large but finite resistor.
             {LM317, "0.06", false, "125.0 kΩ", "60.0 µA"},
-            {10, "10", true, "130.0 Ω", "9.7 mA"},
+            {static_cast<int>(kRegulatorRows.size()), "10", true, "130.0 Ω", "9.7 mA"},
         },
         RunCurrent);
 }
@@ -97,10 +97,10 @@ TEST(RegulChange, CurrentSectionWorkedExamples)
 TEST(RegulChange, FrenchSeparators)
 {
     const Separators french{U',', U'.'};
-    const RegulSection voltage = RunVoltage(LM317, "3,3", true, french);
+    const ResistorTexts voltage = RunVoltage(LM317, "3,3", true, french);
     EXPECT_EQ(voltage.resistor, "430,00 Ω");
     EXPECT_EQ(voltage.obtained, "3,51 V");
-    const RegulSection current = RunCurrent(LM317, "10", false, french);
+    const ResistorTexts current = RunCurrent(LM317, "10", false, french);
     EXPECT_EQ(current.resistor, "125,6 Ω");
     EXPECT_EQ(current.obtained, "10,0 mA");
     EXPECT_THROW(RunVoltage(LM317, "3.3", true, french), ConversionError);
@@ -116,7 +116,7 @@ TEST(RegulChange, NoVoltageResistorUnlessAboveTheNominalVoltage)
     for (const auto& [item, text] : cases) {
         for (bool roundToE24 : {false, true}) {
             SCOPED_TRACE("item " + std::to_string(item) + " wanted \"" + text + "\"");
-            const RegulSection captions = RunVoltage(item, text, roundToE24);
+            const ResistorTexts captions = RunVoltage(item, text, roundToE24);
             EXPECT_EQ(captions.resistor, "---");
             EXPECT_EQ(captions.obtained, "");
         }
@@ -141,7 +141,7 @@ TEST(RegulChange, NoCurrentResistorUpToThePinCurrent)
     for (const auto& [item, text] : cases) {
         for (bool roundToE24 : {false, true}) {
             SCOPED_TRACE("item " + std::to_string(item) + " wanted \"" + text + "\"");
-            const RegulSection captions = RunCurrent(item, text, roundToE24);
+            const ResistorTexts captions = RunCurrent(item, text, roundToE24);
             EXPECT_EQ(captions.resistor, "---");
             EXPECT_EQ(captions.obtained, "");
         }
@@ -153,7 +153,7 @@ TEST(RegulChange, NonFiniteVoltageResultsThrow)
     EXPECT_THROW(RunVoltage(LM317, "1e4932", false), ResultRangeError);
     EXPECT_THROW(RunVoltage(LM7805, "1e4930", true), ResultRangeError);
     // A huge current is no problem: its resistor only gets smaller.
-    const RegulSection current = RunCurrent(LM7805, "1e4932", true);
+    const ResistorTexts current = RunCurrent(LM7805, "1e4932", true);
     EXPECT_EQ(current.resistor, "1.0 Ω");
     EXPECT_EQ(current.obtained, "5.0 A");
 }
@@ -173,8 +173,10 @@ TEST(RegulChange, EachFixedRegulatorHoldsTheVoltageInItsName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("item " + std::to_string(c.item));
+        EXPECT_EQ(std::string(kRegulatorRows[static_cast<std::size_t>(c.item)].caption),
+                  (c.volts < 10 ? "LM780" : "LM78") + std::to_string(c.volts));
         EXPECT_EQ(RunVoltage(c.item, std::to_string(c.volts), false).resistor, "---");
-        const RegulSection above = RunVoltage(c.item, std::to_string(c.volts + 1), false);
+        const ResistorTexts above = RunVoltage(c.item, std::to_string(c.volts + 1), false);
         EXPECT_EQ(above.resistor, c.resistor);
         EXPECT_EQ(above.obtained, std::to_string(c.volts + 1) + ".00 V");
     }

@@ -1,6 +1,7 @@
-#include "calculators/scale_speed.h"
+#include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
+#include "calculators/scales.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ const SpeedCase kRealSpeeds[] = {
     {T, "1000", "3", "5280.0 km/h"},    // no grouping, however many digits
     // No scale selected, or an index past the list: 1/1.
     {-1, "100", "1", "3.6 km/h"},
-    {15, "100", "1", "3.6 km/h"},
+    {static_cast<int>(kScales.size()), "100", "1", "3.6 km/h"},
 };
 
 // Exact values: s = real cm x 36 / (km/h x 1000).
@@ -70,25 +71,25 @@ TEST(ScaleSpeed, RealSpeedAndTimeForEachScale)
 {
     for (const auto& c : kRealSpeeds) {
         SCOPED_TRACE("scale " + std::to_string(c.scale) + ": " + c.distance + " cm in " + c.other + " s");
-        EXPECT_EQ(RealSpeedText(c.scale, c.distance, c.other, kDot), c.shown);
+        EXPECT_EQ(ComputeRealSpeedTexts(c.scale, c.distance, c.other, kDot).result, c.shown);
     }
     for (const auto& c : kTimesForDistance) {
         SCOPED_TRACE("scale " + std::to_string(c.scale) + ": " + c.distance + " cm at " + c.other + " km/h");
-        EXPECT_EQ(TimeForDistanceText(c.scale, c.distance, c.other, kDot), c.shown);
+        EXPECT_EQ(ComputeTimeForDistanceTexts(c.scale, c.distance, c.other, kDot).result, c.shown);
     }
 }
 
 TEST(ScaleSpeed, FrenchSeparatorInAndOut)
 {
     for (const auto& c : kRealSpeeds)
-        EXPECT_EQ(RealSpeedText(c.scale, Frenchified(c.distance), Frenchified(c.other), kFrench),
+        EXPECT_EQ(ComputeRealSpeedTexts(c.scale, Frenchified(c.distance), Frenchified(c.other), kFrench).result,
                   Frenchified(c.shown));
     for (const auto& c : kTimesForDistance)
-        EXPECT_EQ(TimeForDistanceText(c.scale, Frenchified(c.distance), Frenchified(c.other), kFrench),
+        EXPECT_EQ(ComputeTimeForDistanceTexts(c.scale, Frenchified(c.distance), Frenchified(c.other), kFrench).result,
                   Frenchified(c.shown));
     // A pasted point is no number under the French separator.
-    EXPECT_THROW(RealSpeedText(HO, "100", "10.5", kFrench), ConversionError);
-    EXPECT_THROW(TimeForDistanceText(HO, "87.5", "80", kFrench), ConversionError);
+    EXPECT_THROW(ComputeRealSpeedTexts(HO, "100", "10.5", kFrench).result, ConversionError);
+    EXPECT_THROW(ComputeTimeForDistanceTexts(HO, "87.5", "80", kFrench).result, ConversionError);
 }
 
 TEST(ScaleSpeed, NoResultWithoutAPositiveDistanceAndDivisor)
@@ -100,30 +101,30 @@ TEST(ScaleSpeed, NoResultWithoutAPositiveDistanceAndDivisor)
     };
     for (const auto& [distance, other] : cases) {
         SCOPED_TRACE("\"" + distance + "\", \"" + other + "\"");
-        EXPECT_EQ(RealSpeedText(HO, distance, other, kDot), "---");
-        EXPECT_EQ(TimeForDistanceText(HO, distance, other, kDot), "---");
+        EXPECT_EQ(ComputeRealSpeedTexts(HO, distance, other, kDot).result, "---");
+        EXPECT_EQ(ComputeTimeForDistanceTexts(HO, distance, other, kDot).result, "---");
     }
     // The smallest positive inputs still give a result.
-    EXPECT_EQ(RealSpeedText(HO, "1e-4000", "1", kDot), "0.0 km/h");
-    EXPECT_EQ(TimeForDistanceText(None, "0.1", "0.01", kDot), "0.4 s"); // 0.36
+    EXPECT_EQ(ComputeRealSpeedTexts(HO, "1e-4000", "1", kDot).result, "0.0 km/h");
+    EXPECT_EQ(ComputeTimeForDistanceTexts(None, "0.1", "0.01", kDot).result, "0.4 s"); // 0.36
 }
 
 TEST(ScaleSpeed, EachResultReadsOnlyItsOwnFields)
 {
     // A bad wanted speed does not stop the real speed, nor a bad time the time for the distance.
-    EXPECT_EQ(RealSpeedText(HO, "100", "10", kDot), "31.3 km/h");
-    EXPECT_THROW(TimeForDistanceText(HO, "100", "8..0", kDot), ConversionError);
-    EXPECT_EQ(TimeForDistanceText(HO, "100", "80", kDot), "3.9 s");
-    EXPECT_THROW(RealSpeedText(HO, "100", "1,0", kDot), ConversionError);
+    EXPECT_EQ(ComputeRealSpeedTexts(HO, "100", "10", kDot).result, "31.3 km/h");
+    EXPECT_THROW(ComputeTimeForDistanceTexts(HO, "100", "8..0", kDot).result, ConversionError);
+    EXPECT_EQ(ComputeTimeForDistanceTexts(HO, "100", "80", kDot).result, "3.9 s");
+    EXPECT_THROW(ComputeRealSpeedTexts(HO, "100", "1,0", kDot).result, ConversionError);
     // A bad distance stops both, even with the other field empty.
-    EXPECT_THROW(RealSpeedText(HO, "1.0.0", "", kDot), ConversionError);
-    EXPECT_THROW(TimeForDistanceText(HO, "abc", "", kDot), ConversionError);
+    EXPECT_THROW(ComputeRealSpeedTexts(HO, "1.0.0", "", kDot).result, ConversionError);
+    EXPECT_THROW(ComputeTimeForDistanceTexts(HO, "abc", "", kDot).result, ConversionError);
 }
 
 TEST(ScaleSpeed, ReadErrorsQuoteTheText)
 {
     try {
-        RealSpeedText(HO, "100", "1..2", kDot);
+        ComputeRealSpeedTexts(HO, "100", "1..2", kDot).result;
         FAIL() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(), "\"1..2\" is an invalid float");
@@ -133,10 +134,10 @@ TEST(ScaleSpeed, ReadErrorsQuoteTheText)
 TEST(ScaleSpeed, ResultsBeyondTheExtendedRangeThrow)
 {
     // 313200 / 1e-4927 and 8.7e4932 cm overflow; so does a time over a vanishing speed.
-    EXPECT_THROW(RealSpeedText(HO, "100", "1e-4930", kDot), ResultRangeError);
-    EXPECT_THROW(RealSpeedText(HO, "1e4931", "1", kDot), ResultRangeError);
-    EXPECT_THROW(TimeForDistanceText(T, "1e4930", "1", kDot), ResultRangeError);
-    EXPECT_THROW(RealSpeedText(HO, "1e5000", "1", kDot), ConversionError);
+    EXPECT_THROW(ComputeRealSpeedTexts(HO, "100", "1e-4930", kDot).result, ResultRangeError);
+    EXPECT_THROW(ComputeRealSpeedTexts(HO, "1e4931", "1", kDot).result, ResultRangeError);
+    EXPECT_THROW(ComputeTimeForDistanceTexts(T, "1e4930", "1", kDot).result, ResultRangeError);
+    EXPECT_THROW(ComputeRealSpeedTexts(HO, "1e5000", "1", kDot).result, ConversionError);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "calculators/scale.h"
+#include "calculators/section_texts.h"
 
 #include "calculators/errors.h"
+#include "calculators/numeric_entry.h"
+#include "calculators/scales.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +57,7 @@ const ScaleCase kScaleCases[] = {
     {10, kModelToReal, "-", "0.000"},
     // No item selected, or an index past the list: the factor 1.
     {-1, kRealToModel, "1.5", "1500.0"},
-    {15, kModelToReal, "1500", "1.500"},
+    {static_cast<int>(kScales.size()), kModelToReal, "1500", "1.500"},
 };
 
 std::string Frenchified(std::string text)
@@ -63,49 +66,70 @@ std::string Frenchified(std::string text)
     return text;
 }
 
-TEST(ConvertScale, BothDirectionsForEveryScale)
+TEST(ComputeScaleTexts, BothDirectionsForEveryScale)
 {
     const Separators dot{U'.', U','};
     for (const auto& c : kScaleCases) {
         SCOPED_TRACE("item " + std::to_string(c.item) + " input \"" + c.input + "\"");
-        EXPECT_EQ(ConvertScale(c.item, c.reduceInput, c.input, dot), c.output);
+        EXPECT_EQ(ComputeScaleTexts(c.item, c.reduceInput, c.input, dot).converted, c.output);
     }
 }
 
-TEST(ConvertScale, FrenchSeparatorsInAndOut)
+TEST(ComputeScaleTexts, FrenchSeparatorsInAndOut)
 {
     for (const Separators french : {Separators{U',', U' '}, Separators{U',', U'.'}}) {
         for (const auto& c : kScaleCases) {
             SCOPED_TRACE("item " + std::to_string(c.item) + " input \"" + c.input + "\"");
-            EXPECT_EQ(ConvertScale(c.item, c.reduceInput, Frenchified(c.input), french),
+            EXPECT_EQ(ComputeScaleTexts(c.item, c.reduceInput, Frenchified(c.input), french).converted,
                       Frenchified(c.output));
         }
     }
 }
 
-TEST(ConvertScale, BadTextRaisesTheConversionError)
+TEST(ComputeScaleTexts, BadTextRaisesTheConversionError)
 {
     const Separators dot{U'.', U','};
     try {
-        ConvertScale(10, kRealToModel, "1..2", dot);
+        ComputeScaleTexts(10, kRealToModel, "1..2", dot).converted;
         FAIL() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(), "\"1..2\" is an invalid float");
     }
-    EXPECT_THROW(ConvertScale(10, kModelToReal, "2.5", Separators{U',', U' '}), ConversionError);
+    EXPECT_THROW(ComputeScaleTexts(10, kModelToReal, "2.5", Separators{U',', U' '}).converted, ConversionError);
 }
 
-TEST(ConvertScale, ResultBeyondTheExtendedRangeThrows)
+TEST(ComputeScaleTexts, ResultBeyondTheExtendedRangeThrows)
 {
     const Separators dot{U'.', U','};
     // Each input reads fine; only the product or quotient overflows.
-    EXPECT_THROW(ConvertScale(0, kRealToModel, "1e4930", dot), ResultRangeError);
-    EXPECT_THROW(ConvertScale(14, kModelToReal, "1e4932", dot), ResultRangeError);
-    EXPECT_THROW(ConvertScale(12, kModelToReal, "-1e4932", dot), ResultRangeError);
+    EXPECT_THROW(ComputeScaleTexts(0, kRealToModel, "1e4930", dot).converted, ResultRangeError);
+    EXPECT_THROW(ComputeScaleTexts(14, kModelToReal, "1e4932", dot).converted, ResultRangeError);
+    EXPECT_THROW(ComputeScaleTexts(12, kModelToReal, "-1e4932", dot).converted, ResultRangeError);
     // Large but finite results are written out in full, never with an exponent.
     // 2^70 metres, exact in extended precision, and so is its product by 1000.
-    EXPECT_EQ(ConvertScale(0, kRealToModel, "1180591620717411303424", dot),
+    EXPECT_EQ(ComputeScaleTexts(0, kRealToModel, "1180591620717411303424", dot).converted,
               "1180591620717411303424000.0");
+}
+
+// The ratio a scale's caption shows is the one its conversion uses: the "1/d" at the end of the
+// caption, read as a field reads it, gives the factor of that item of the list.
+TEST(Scales, CaptionShowsTheRatioComputed)
+{
+    const Separators dot{U'.', U','};
+    for (std::size_t item = 0; item < kScales.size(); ++item) {
+        const Scale& scale = kScales[item];
+        SCOPED_TRACE(std::string(scale.caption));
+        const std::string caption(scale.caption);
+        const std::size_t open = caption.rfind("(1/");
+        ASSERT_NE(open, std::string::npos);
+        ASSERT_TRUE(caption.ends_with(")"));
+        EXPECT_TRUE(caption.find(scale.name) < open);
+        const std::string denominator = caption.substr(open + 3, caption.size() - open - 4);
+        EXPECT_EQ(ScaleFactor(static_cast<int>(item)), Number{1} / ReadFieldNumber(denominator, dot));
+    }
+    // No selection, or past the list: 1/1.
+    EXPECT_EQ(ScaleFactor(-1), Number{1});
+    EXPECT_EQ(ScaleFactor(static_cast<int>(kScales.size())), Number{1});
 }
 
 } // namespace
