@@ -3,32 +3,14 @@
 #include "calculators/errors.h"
 #include "calculators/fixed_format.h"
 #include "calculators/numeric_entry.h"
+#include "calculators/scales.h"
 #include "calculators/section_texts.h"
 #include "calculators/slope.h"
 #include "engnum/number_ops.h"
 
-#include <array>
-
 namespace calc {
 
 namespace {
-
-// STAND-IN until the scale table arrives: the scale list's short names and denominators in
-// hundredths, in list order; outside the list, the 1/1 item.
-struct ScaleRow {
-    std::string_view name;
-    int denominatorHundredths;
-};
-const ScaleRow& ScaleAt(int itemIndex)
-{
-    static constexpr std::array<ScaleRow, 15> kRows{{
-        {"Aucune", 100}, {"F", 2032}, {"II", 2250}, {"G", 2400}, {"I", 3200}, {"O", 4350}, {"O", 4500},
-        {"O", 4800}, {"S", 6400}, {"OO", 7620}, {"HO", 8700}, {"TT", 12000}, {"N", 16000}, {"Z", 22000},
-        {"T", 44000},
-    }};
-    const bool inList = itemIndex >= 0 && itemIndex < static_cast<int>(kRows.size());
-    return kRows[static_cast<std::size_t>(inList ? itemIndex : 0)];
-}
 
 bool Positive(Number value)
 {
@@ -79,7 +61,7 @@ HelixTexts ComputeHelixTexts(std::string_view radiusText, std::string_view riseP
 
 ClearanceTexts ComputeClearanceTexts(int scaleIndex, const Separators& separators)
 {
-    const ScaleRow& scale = ScaleAt(scaleIndex);
+    const Scale& scale = ScaleAt(scaleIndex);
     const std::optional<Clearance> heights = ClearanceFor(scale.denominatorHundredths);
     if (!heights)
         return {std::string(kNoResult)};
