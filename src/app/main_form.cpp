@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/about_form.h"
+#include "app/compact_tabs.h"
 #include "app/disabled_field_copy.h"
 #include "app/error_report.h"
 #include "app/numeric_line_edit.h"
@@ -17,6 +18,7 @@
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
+#include <QTabBar>
 
 #include <exception>
 #include <optional>
@@ -78,6 +80,7 @@ void TMainForm::completeLayout()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(393, 473);
+    UseCompactTabs(ui->PageControl->tabBar());
     setWindowIcon(LoadWindowIcon());
     ui->QuitButton->setIcon(LoadIcon(QStringLiteral("quit")));
     ui->AboutButton->setIcon(LoadIcon(QStringLiteral("about")));

@@ -38,9 +38,11 @@ void SlopeTabTest::tabShowsWholeInTheWindow()
     QCOMPARE(tabs->tabText(4), QStringLiteral("Pente"));
     // Every caption fits the bar at full width: no scroll buttons, no tab past the right edge.
     QTabBar* bar = tabs->tabBar();
+    QVERIFY2(bar->sizeHint().width() <= bar->width(),
+             qPrintable(QString::number(bar->sizeHint().width()) + QLatin1String(" > ") + QString::number(bar->width())));
     for (int tab = 0; tab < tabs->count(); ++tab) {
         QVERIFY2(bar->rect().contains(bar->tabRect(tab)), qPrintable(tabs->tabText(tab)));
-        QCOMPARE(bar->tabRect(tab).size(), bar->tabSizeHint(tab));
+        QVERIFY(bar->tabRect(tab).width() > bar->fontMetrics().horizontalAdvance(tabs->tabText(tab)));
     }
     QVERIFY(bar->mapTo(f.form.get(), bar->tabRect(4).topRight()).x() < f.form->width());
 
