@@ -112,8 +112,9 @@ class SlopeTest(unittest.TestCase):
         # The clearance of the scale chosen on the first tab: HO, then N.
         self.assertEqual(program.result("Hauteur libre (NEM 102)").name, "HO\u00a0: 59 mm, 65 mm sous caténaire")
         program.click(program.find("page tab", "Échelle"))
-        program.click(program.find("combo box", "Échelle"))
-        program.keys("Down", "Down", "Return")
+        # From the distance field back to the scale list, two steps down.
+        program.click(program.find("text", "Distance"))
+        program.keys("shift+Tab", "Down", "Down")
         program.click(program.find("page tab", "Pente"))
         self.wait_for(result("Hauteur libre (NEM 102)"), "N\u00a0: 33 mm, 37 mm sous caténaire")
 
