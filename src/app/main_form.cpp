@@ -420,13 +420,17 @@ void TMainForm::showLedChain()
 
 void TMainForm::completeSlopeTab()
 {
-    for (QLabel* result : {ui->RampGradeResultLabel, ui->RampNeededLengthResultLabel, ui->HelixTurnLengthResultLabel,
-                           ui->HelixGradeResultLabel, ui->HelixMinimumRadiusResultLabel, ui->ClearanceResultLabel})
+    for (QLabel* result : {ui->RampGradeResultLabel, ui->RampNeededLengthResultLabel,
+                           ui->HelixTurnLengthResultLabel, ui->HelixGradeResultLabel,
+                           ui->HelixMinimumRadiusResultLabel, ui->ClearanceResultLabel})
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const std::pair<QLineEdit*, QLabel*> units[] = {
-        {ui->RampHeightEdit, ui->RampHeightUnitLabel},   {ui->RampLengthEdit, ui->RampLengthUnitLabel},
-        {ui->RampWantedGradeEdit, ui->RampWantedGradeUnitLabel}, {ui->HelixRadiusEdit, ui->HelixRadiusUnitLabel},
-        {ui->HelixRisePerTurnEdit, ui->HelixRisePerTurnUnitLabel}, {ui->HelixMaximumGradeEdit, ui->HelixMaximumGradeUnitLabel},
+        {ui->RampHeightEdit, ui->RampHeightUnitLabel},
+        {ui->RampLengthEdit, ui->RampLengthUnitLabel},
+        {ui->RampWantedGradeEdit, ui->RampWantedGradeUnitLabel},
+        {ui->HelixRadiusEdit, ui->HelixRadiusUnitLabel},
+        {ui->HelixRisePerTurnEdit, ui->HelixRisePerTurnUnitLabel},
+        {ui->HelixMaximumGradeEdit, ui->HelixMaximumGradeUnitLabel},
     };
     for (const auto& [field, unit] : units)
         field->setAccessibleDescription(unit->text());
@@ -434,16 +438,18 @@ void TMainForm::completeSlopeTab()
 
 void TMainForm::RampChange(QObject* /*sender*/)
 {
-    const calc::RampTexts ramp = calc::ComputeRampTexts(Std(ui->RampHeightEdit->text()), Std(ui->RampLengthEdit->text()),
-                                                        Std(ui->RampWantedGradeEdit->text()), m_separators);
+    const calc::RampTexts ramp =
+        calc::ComputeRampTexts(Std(ui->RampHeightEdit->text()), Std(ui->RampLengthEdit->text()),
+                               Std(ui->RampWantedGradeEdit->text()), m_separators);
     ui->RampGradeResultLabel->setText(Qs(ramp.grade));
     ui->RampNeededLengthResultLabel->setText(Qs(ramp.neededLength));
 }
 
 void TMainForm::HelixChange(QObject* /*sender*/)
 {
-    const calc::HelixTexts helix = calc::ComputeHelixTexts(
-        Std(ui->HelixRadiusEdit->text()), Std(ui->HelixRisePerTurnEdit->text()), Std(ui->HelixMaximumGradeEdit->text()), m_separators);
+    const calc::HelixTexts helix =
+        calc::ComputeHelixTexts(Std(ui->HelixRadiusEdit->text()), Std(ui->HelixRisePerTurnEdit->text()),
+                                Std(ui->HelixMaximumGradeEdit->text()), m_separators);
     ui->HelixTurnLengthResultLabel->setText(Qs(helix.turnLength));
     ui->HelixGradeResultLabel->setText(Qs(helix.grade));
     ui->HelixMinimumRadiusResultLabel->setText(Qs(helix.minimumRadius));
