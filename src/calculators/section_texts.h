@@ -75,7 +75,9 @@ HelixTexts ComputeHelixTexts(std::string_view radiusText, std::string_view riseP
                              std::string_view maximumGradeText, const Separators& separators);
 
 struct ClearanceTexts {
-    std::string clearance; // "HO : 59 mm, 65 mm sous caténaire", or "---" for a scale NEM 102 leaves out
+    // "HO : 59 mm, 65 mm sous caténaire" (a no-break space before the colon, as in the program's
+    // other French texts), or "---" for a scale NEM 102 leaves out.
+    std::string clearance;
 };
 // The least clear height above the rail top for an item of the scale list. It reads no field, so
 // it never throws; the window updates it when the scale changes.
