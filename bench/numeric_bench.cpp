@@ -144,4 +144,15 @@ void BM_RegulatorSections(benchmark::State& state)
 }
 BENCHMARK(BM_RegulatorSections);
 
+// One keystroke in each frame of the slope tab, and the clearance line of a new scale.
+void BM_SlopeSections(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::ComputeRampTexts("35", "95,2", "2,5", kFrench));
+        benchmark::DoNotOptimize(calc::ComputeHelixTexts("53,05", "100", "3", kFrench));
+        benchmark::DoNotOptimize(calc::ComputeClearanceTexts(10, kFrench));
+    }
+}
+BENCHMARK(BM_SlopeSections);
+
 } // namespace

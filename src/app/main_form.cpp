@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/about_form.h"
+#include "app/compact_tabs.h"
 #include "app/disabled_field_copy.h"
 #include "app/error_report.h"
 #include "app/font_scaling.h"
@@ -20,6 +21,7 @@
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
+#include <QTabBar>
 
 #include <exception>
 #include <optional>
@@ -62,6 +64,7 @@ TMainForm::TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter,
     ui->setupUi(this);
     completeLayout();
     completeSpeedAndChainFrames();
+    completeSlopeTab();
     wireEvents();
     FormCreate(this);
 }
@@ -79,6 +82,7 @@ void TMainForm::completeLayout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    UseCompactTabs(ui->PageControl->tabBar());
     setWindowIcon(LoadWindowIcon());
     ui->QuitButton->setIcon(LoadIcon(QStringLiteral("quit")));
     ui->AboutButton->setIcon(LoadIcon(QStringLiteral("about")));
@@ -185,6 +189,18 @@ void TMainForm::wireEvents()
     on(ui->LedChainCountSpinBox, &QSpinBox::valueChanged, &TMainForm::LedChainChange);
     for (NumericLineEdit* field : {ui->DistanceEdit, ui->TimeEdit, ui->WantedSpeedEdit})
         field->setKeyHandler(keyPress);
+
+    // A bad text in a frame of the slope tab is told while that frame's fields are edited; the
+    // other frame keeps computing.
+    for (NumericLineEdit* field : {ui->RampHeightEdit, ui->RampLengthEdit, ui->RampWantedGradeEdit}) {
+        on(field, &QLineEdit::textChanged, &TMainForm::RampChange);
+        field->setKeyHandler(keyPress);
+    }
+    for (NumericLineEdit* field : {ui->HelixRadiusEdit, ui->HelixRisePerTurnEdit, ui->HelixMaximumGradeEdit}) {
+        on(field, &QLineEdit::textChanged, &TMainForm::HelixChange);
+        field->setKeyHandler(keyPress);
+    }
+    on(ui->ScaleComboBox, &QComboBox::currentIndexChanged, &TMainForm::ClearanceChange);
 }
 
 void TMainForm::FormCreate(QObject* /*sender*/)
@@ -206,6 +222,9 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     guarded([this] { LedChange(this); });
     guarded([this] { RegulChange(this); });
     guarded([this] { SpeedChange(this); });
+    guarded([this] { RampChange(this); });
+    guarded([this] { HelixChange(this); });
+    guarded([this] { ClearanceChange(this); });
 
     for (int item = 0; item < ui->LedColorComboBox->count(); ++item)
         ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::ledstrings + item)));
@@ -407,4 +426,47 @@ void TMainForm::showLedChain()
     ui->LedChainResistorUnitLabel->setText(Qs(chain.resistor));
     ui->LedChainCurrentUnitLabel->setText(Qs(chain.obtained));
     showPowerAdvice(ui->LedChainResistorUnitLabel, chain.powerAdvice);
+}
+
+void TMainForm::completeSlopeTab()
+{
+    for (QLabel* result : {ui->RampGradeResultLabel, ui->RampNeededLengthResultLabel,
+                           ui->HelixTurnLengthResultLabel, ui->HelixGradeResultLabel,
+                           ui->HelixMinimumRadiusResultLabel, ui->ClearanceResultLabel})
+        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const std::pair<QLineEdit*, QLabel*> units[] = {
+        {ui->RampHeightEdit, ui->RampHeightUnitLabel},
+        {ui->RampLengthEdit, ui->RampLengthUnitLabel},
+        {ui->RampWantedGradeEdit, ui->RampWantedGradeUnitLabel},
+        {ui->HelixRadiusEdit, ui->HelixRadiusUnitLabel},
+        {ui->HelixRisePerTurnEdit, ui->HelixRisePerTurnUnitLabel},
+        {ui->HelixMaximumGradeEdit, ui->HelixMaximumGradeUnitLabel},
+    };
+    for (const auto& [field, unit] : units)
+        field->setAccessibleDescription(unit->text());
+}
+
+void TMainForm::RampChange(QObject* /*sender*/)
+{
+    const calc::RampTexts ramp =
+        calc::ComputeRampTexts(Std(ui->RampHeightEdit->text()), Std(ui->RampLengthEdit->text()),
+                               Std(ui->RampWantedGradeEdit->text()), m_separators);
+    ui->RampGradeResultLabel->setText(Qs(ramp.grade));
+    ui->RampNeededLengthResultLabel->setText(Qs(ramp.neededLength));
+}
+
+void TMainForm::HelixChange(QObject* /*sender*/)
+{
+    const calc::HelixTexts helix =
+        calc::ComputeHelixTexts(Std(ui->HelixRadiusEdit->text()), Std(ui->HelixRisePerTurnEdit->text()),
+                                Std(ui->HelixMaximumGradeEdit->text()), m_separators);
+    ui->HelixTurnLengthResultLabel->setText(Qs(helix.turnLength));
+    ui->HelixGradeResultLabel->setText(Qs(helix.grade));
+    ui->HelixMinimumRadiusResultLabel->setText(Qs(helix.minimumRadius));
+}
+
+void TMainForm::ClearanceChange(QObject* /*sender*/)
+{
+    ui->ClearanceResultLabel->setText(
+        Qs(calc::ComputeClearanceTexts(ui->ScaleComboBox->currentIndex(), m_separators).clearance));
 }

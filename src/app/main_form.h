@@ -18,7 +18,7 @@ class ErrorReporter;
 class QLabel;
 class TAboutForm;
 
-// The main window: four calculator tabs, About and Quit. Handlers read the controls, call the
+// The main window: five calculator tabs, About and Quit. Handlers read the controls, call the
 // calculators and write the texts they return; they keep nothing between runs.
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -49,6 +49,10 @@ public:
     void RealSpeedChange(QObject* sender);
     void TimeForDistanceChange(QObject* sender);
     void LedChainChange(QObject* sender);
+    // The slope tab: each frame from its own fields; the clearance line follows the scale list.
+    void RampChange(QObject* sender);
+    void HelixChange(QObject* sender);
+    void ClearanceChange(QObject* sender);
     // The key rule for one character typed into a numeric field: false discards it; "," and "."
     // become the decimal separator.
     bool EditKeyPress(QObject* sender, char32_t& key);
@@ -75,6 +79,8 @@ private:
     void guarded(Handler&& handler);
     // Copyable results and their captions for the speed and LED chain frames.
     void completeSpeedAndChainFrames();
+    // Copyable results and field descriptions of the slope tab.
+    void completeSlopeTab();
     // The LED chain frame from the supply field.
     void showLedChain();
 

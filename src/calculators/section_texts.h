@@ -54,4 +54,33 @@ ResistorTexts ComputeVoltageRegulTexts(int regulator, std::string_view voltageTe
 ResistorTexts ComputeCurrentRegulTexts(int regulator, std::string_view milliampereText,
                                        bool roundToE24, const Separators& separators);
 
+// The slope tab. A result whose input fields are empty, zero or negative is "---"; a bad text in
+// any field of a frame throws for the whole frame.
+
+struct RampTexts {
+    std::string grade;        // "2.00 % (20.0 ‰, 1 sur 50.0)"
+    std::string neededLength; // the run for the wanted grade, "200.0 cm"
+};
+// Rise in mm, run in cm, wanted grade in percent.
+RampTexts ComputeRampTexts(std::string_view heightText, std::string_view lengthText,
+                           std::string_view wantedGradeText, const Separators& separators);
+
+struct HelixTexts {
+    std::string turnLength;    // one turn of the centre line, "333.3 cm"
+    std::string grade;         // as RampTexts::grade
+    std::string minimumRadius; // for the rise per turn at the maximum grade, "53.1 cm"
+};
+// Centre-line radius in cm, rise per turn in mm, maximum grade in percent.
+HelixTexts ComputeHelixTexts(std::string_view radiusText, std::string_view risePerTurnText,
+                             std::string_view maximumGradeText, const Separators& separators);
+
+struct ClearanceTexts {
+    // "HO : 59 mm, 65 mm sous caténaire" (a no-break space before the colon, as in the program's
+    // other French texts), or "---" for a scale NEM 102 leaves out.
+    std::string clearance;
+};
+// The least clear height above the rail top for an item of the scale list. It reads no field, so
+// it never throws; the window updates it when the scale changes.
+ClearanceTexts ComputeClearanceTexts(int scaleIndex, const Separators& separators);
+
 } // namespace calc

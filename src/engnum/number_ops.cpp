@@ -289,6 +289,12 @@ DecimalRead ReadDecimal(std::string_view text)
 #endif
 }
 
+Number Pi()
+{
+    // The bits after these 64 begin 0xC4C6..., above half a unit: the last bit is rounded up.
+    return Ldexp(Number(UINT64_C(0xC90FDAA22168C235)), -62);
+}
+
 namespace literals {
 
 Number operator""_num(const char* literal)

@@ -57,6 +57,10 @@ inline std::uint64_t TruncToUint64(Number v) { return static_cast<std::uint64_t>
 
 #endif
 
+// π rounded to nearest in the extended format: 0xC90FDAA22168C235 x 2^-62, the value of the x87
+// FLDPI instruction. Built from its bits, so both kinds of Number hold the same value.
+Number Pi();
+
 enum class DecimalStatus {
     ok,
     tooLarge, // the magnitude rounds above the largest finite value

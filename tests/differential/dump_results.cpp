@@ -242,6 +242,29 @@ void DumpText(Dump& dump, Draw& draw, int index)
                + calc::ComputeTimeForDistanceTexts(speedItem, distance, text, separators).result;
     });
 
+    // The slope tab: the text in one field of each frame, the others from typical values; its
+    // own generator again, so that the cases above keep their draws.
+    Draw slope(static_cast<std::uint64_t>(index) + 0x5105e);
+    static constexpr std::array<std::string_view, 6> kSlopeFields{"40", "95.2", "2.5", "", "53.05", "0.3"};
+    const auto other = [&] {
+        return WithSeparator(std::string(kSlopeFields[static_cast<std::size_t>(slope.Below(6))]), separators);
+    };
+    std::array<std::string, 3> ramp{other(), other(), other()};
+    ramp[static_cast<std::size_t>(slope.Below(3))] = text;
+    dump.Case(input + " ramp \"" + ramp[0] + "\" \"" + ramp[1] + "\" \"" + ramp[2] + "\"", [&] {
+        const calc::RampTexts texts = calc::ComputeRampTexts(ramp[0], ramp[1], ramp[2], separators);
+        return texts.grade + " | " + texts.neededLength;
+    });
+    std::array<std::string, 3> helix{other(), other(), other()};
+    helix[static_cast<std::size_t>(slope.Below(3))] = text;
+    dump.Case(input + " helix \"" + helix[0] + "\" \"" + helix[1] + "\" \"" + helix[2] + "\"", [&] {
+        const calc::HelixTexts texts = calc::ComputeHelixTexts(helix[0], helix[1], helix[2], separators);
+        return texts.turnLength + " | " + texts.grade + " | " + texts.minimumRadius;
+    });
+    const int clearanceItem = slope.Between(-1, static_cast<int>(calc::kScales.size()));
+    dump.Case(input + " clearance " + std::to_string(clearanceItem),
+              [&] { return calc::ComputeClearanceTexts(clearanceItem, separators).clearance; });
+
     if (!readable)
         return;
 

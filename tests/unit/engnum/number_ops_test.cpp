@@ -181,6 +181,18 @@ TEST(NumberLiterals, AreTheNearestValuesOfTheirDecimalText)
         EXPECT_EQ(literal, Number(reference)) << Show(literal);
 }
 
+TEST(Pi, IsTheNearestExtendedValueToPi)
+{
+    // π to 64 digits, far more than the 20 that tell extended values apart; the reader rounds
+    // correctly, so its value is the nearest one.
+    const char* const kPiDigits = "3.141592653589793238462643383279502884197169399375105820974944592";
+    EXPECT_EQ(engnum::Pi(), ReadDecimal(kPiDigits).value) << Show(engnum::Pi());
+    // Truncated to 64 bits, π ends in ...C234: the nearest value is one unit above.
+    EXPECT_EQ(engnum::Pi(), engnum::NextAfter(Exact(0xC90FDAA22168C234, -62), Number{4}));
+    SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED();
+    EXPECT_EQ(engnum::Pi(), Number(std::strtold(kPiDigits, nullptr)));
+}
+
 TEST(NumberLiterals, RejectWhatTheReaderDoesNotTake)
 {
     using engnum::literals::operator""_num;
