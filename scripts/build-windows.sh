@@ -13,6 +13,7 @@ corvane_apt_install g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake n
 scripts/windows/build-qt.sh
 
 build=build-windows/app
+mkdir -p "$build" # the configure log sits beside it, before qt-cmake has made anything
 launcher=()
 if command -v ccache > /dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 echo "[$(corvane_elapsed)] Configuring $build against the Windows Qt in $CORVANE_QT_MINGW_DIR"

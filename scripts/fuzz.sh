@@ -16,7 +16,7 @@ if ! command -v clang++-14 >/dev/null; then
   exit 1
 fi
 cmake --preset fuzz >/dev/null
-cmake --build build-fuzz
+cmake --build --preset fuzz
 
 status=0
 for target in "${targets[@]}"; do

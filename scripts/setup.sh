@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds into build/.
+# Installs what a fresh Debian 12 machine lacks, then configures and builds into build/ with the
+# preset "default" of CMakePresets.json.
 # Usage: scripts/setup.sh [--program] [extra cmake arguments]
 #   --program  only what building and running the program needs, and only the program is built
 #              (a build/ that is not configured yet gets tests and benchmarks off; one that is
 #              keeps its settings)
-#   otherwise  everything: tests and benchmarks on, all targets built
+#   otherwise  everything: the preset as it is (tests and benchmarks on), all targets built
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,6 +46,7 @@ test_packages=(
   lintian
   binutils-mingw-w64-x86-64
   clang-14
+  clang-format-14
   libclang-rt-14-dev
   imagemagick
 )
@@ -66,15 +68,14 @@ fi
 
 if $program_only; then
   if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-      -DCORVANE_BUILD_BENCHMARKS=OFF "$@"
+    cmake --preset default -DBUILD_TESTING=OFF -DCORVANE_BUILD_BENCHMARKS=OFF "$@"
   elif (($#)); then
     cmake -S . -B build "$@"
   fi
   cmake --build build --target corvane-vx
 else
-  # Turns tests and benchmarks back on in a build/ that scripts/run.sh configured without them.
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DCORVANE_BUILD_BENCHMARKS=ON "$@"
-  cmake --build build
+  # The preset also turns tests and benchmarks back on in a build/ that scripts/run.sh configured
+  # without them.
+  cmake --preset default "$@"
+  cmake --build --preset default
 fi

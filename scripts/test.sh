@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (unit, ui, program).
+# Installs what is missing, builds build/ and runs every test there: unit, ui, program, package,
+# differential and the format check (each test that needs a display starts its own Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-exec scripts/ctest-xvfb.sh default
+exec ctest --preset default

@@ -20,6 +20,7 @@ private slots:
     void resultsNamedByValueAndCaption();
     void everyControlHasItsOwnName();
     void scaleFieldNamesFollowTranslation();
+    void speedAndChainFramesNamed();
 
 private:
     std::unique_ptr<QTemporaryDir> m_workDir;
@@ -186,6 +187,41 @@ void AccessibilityTest::scaleFieldNamesFollowTranslation()
     QCOMPARE(f.control<QRadioButton>("RealRadioButton")->text(), QStringLiteral("Echt"));
     QCOMPARE(Name(f.edit("RealEdit")), QStringLiteral("Echt"));
     QCOMPARE(Accessible(f.edit("ReduceEdit"))->text(QAccessible::Description), QStringLiteral("Millimeter"));
+}
+
+void AccessibilityTest::speedAndChainFramesNamed()
+{
+    MainFormFixture f;
+    // Fields: named by their caption, with their unit as description.
+    const std::tuple<const char*, QString, QString> fields[] = {
+        {"DistanceEdit", QStringLiteral("Distance"), QStringLiteral("cm")},
+        {"TimeEdit", QStringLiteral("Temps"), QStringLiteral("s")},
+        {"WantedSpeedEdit", QStringLiteral("Vitesse voulue"), QStringLiteral("km/h")},
+        {"LedChainCountSpinBox", QStringLiteral("Nombre en série"), QString()},
+    };
+    for (const auto& [control, caption, unit] : fields) {
+        QWidget* field = f.control<QWidget>(control);
+        QCOMPARE(Name(field), caption);
+        QCOMPARE(Accessible(field)->text(QAccessible::Description), unit);
+    }
+    // Results: labelled by their caption, named by their value.
+    const std::pair<const char*, QString> results[] = {
+        {"RealSpeedResultLabel", QStringLiteral("Vitesse réelle")},
+        {"TimeForDistanceResultLabel", QStringLiteral("Temps pour la distance")},
+        {"LedChainResistorUnitLabel", QStringLiteral("Résistance conseillée")},
+        {"LedChainCurrentUnitLabel", QStringLiteral("Courant")},
+    };
+    TypeInto(f.edit("TimeEdit"), QStringLiteral("10"));
+    for (const auto& [control, caption] : results) {
+        QLabel* result = f.control<QLabel>(control);
+        QVERIFY2(LabelledBy(result).contains(caption), control);
+        QCOMPARE(Name(result), result->text());
+    }
+    QCOMPARE(Name(f.control<QLabel>("RealSpeedResultLabel")), QStringLiteral("31.3 km/h"));
+    // An empty result is announced by its caption, not by the frame's title.
+    TypeInto(f.combo("LedVoltageComboBox"), QStringLiteral("3"));
+    QCOMPARE(f.labelText("LedChainCurrentUnitLabel"), QString());
+    QCOMPARE(Name(f.control<QLabel>("LedChainCurrentUnitLabel")), QStringLiteral("Courant"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -8,9 +8,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -131,6 +133,18 @@ inline void TypeInto(QWidget* field, const QString& text)
     TypeKeys(field, text);
 }
 
+// Selects a field's text and pastes `text` over it with the keyboard: a paste arrives whole,
+// past the key filter, as one from another program does.
+inline void PasteInto(QWidget* field, const QString& text)
+{
+    ClickInto(field);
+    if (QApplication::focusWidget() != field)
+        qFatal("a click did not put the focus in %s", qPrintable(field->objectName()));
+    QApplication::clipboard()->setText(text);
+    PressKey(field, Qt::Key_A, Qt::ControlModifier);
+    PressKey(field, Qt::Key_V, Qt::ControlModifier);
+}
+
 // The text a field shows: a line edit's, or an editable list's.
 inline QString FieldText(QWidget* field)
 {
@@ -143,7 +157,12 @@ inline QString FieldText(QWidget* field)
 inline void ClickButton(QAbstractButton* button)
 {
     ShowTabOf(button);
+    const bool wasChecked = button->isChecked();
     ClickAt(button, QPoint(8, button->height() / 2));
+    // A click that missed would leave the test checking the old state.
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (button->isCheckable() && (radio ? !button->isChecked() : button->isChecked() == wasChecked))
+        qFatal("a click did not change %s", qPrintable(button->objectName()));
 }
 
 // Picks an item of a drop-down list as a user can: a click opens it, Home goes to the first
