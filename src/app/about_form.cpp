@@ -13,12 +13,10 @@
 #include <QMessageBox>
 
 TAboutForm::TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent)
-    : QDialog(parent),
-      m_declarations(declarations),
-      m_urlOpener(std::move(urlOpener))
+    : QDialog(parent), m_declarations(declarations), m_urlOpener(std::move(urlOpener))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     ScaleToFont(*this, kDesignSize);
 }
 
@@ -52,10 +50,7 @@ void TAboutForm::setVisible(bool visible)
 
 TAboutForm::~TAboutForm() = default;
 
-void TAboutForm::FormActivate(QObject* /*sender*/)
-{
-    Translate();
-}
+void TAboutForm::FormActivate(QObject* /*sender*/) { Translate(); }
 
 void TAboutForm::Translate()
 {
@@ -85,7 +80,8 @@ void TAboutForm::followFont()
     const QSize pixels = ui->Logo->size() * devicePixelRatio();
     QPixmap picture = logo.pixmap(QSize(64, 64), devicePixelRatio());
     if (picture.size() != pixels) {
-        picture = logo.pixmap(QSize(64, 64), 2).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture =
+            logo.pixmap(QSize(64, 64), 2).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         picture.setDevicePixelRatio(devicePixelRatio());
     }
     ui->Logo->setPixmap(picture);
@@ -113,15 +109,13 @@ void TAboutForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-bool OpenInDefaultBrowser(const QUrl& url)
-{
-    return QDesktopServices::openUrl(url);
-}
+bool OpenInDefaultBrowser(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 void ShowUnopenedAddress(QWidget* parent, const QUrl& url)
 {
     const QString message = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : ") + url.toString();
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), message, QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Text selectable by keyboard takes the focus only on a click; Tab reaches it as well, so

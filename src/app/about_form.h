@@ -50,7 +50,7 @@ private:
     // Sizes the window and its controls for the current font.
     void followFont();
 
-    std::unique_ptr<Ui::TAboutForm> ui;   // null until buildWidgets
+    std::unique_ptr<Ui::TAboutForm> ui; // null until buildWidgets
     const i18n::StringGroup& m_declarations;
     UrlOpener m_urlOpener;
 };

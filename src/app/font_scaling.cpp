@@ -17,7 +17,9 @@ namespace {
 constexpr double kDesignEm = 12.0;
 constexpr double kDesignSampleWidth = 371.078125;
 // Words, digits and signs as the windows show them: mostly lower case, where families differ most.
-constexpr char kSample[] = "Valeur normalis\xc3\xa9" "e (E24, 5 %) R\xc3\xa9sistance conseill\xc3\xa9" "e 12.5 km/h";
+constexpr char kSample[] = "Valeur normalis\xc3\xa9"
+                           "e (E24, 5 %) R\xc3\xa9sistance conseill\xc3\xa9"
+                           "e 12.5 km/h";
 constexpr double kIgnoredGrowth = 1.02;
 
 // Where each control keeps the values it had at the design font.
@@ -25,10 +27,7 @@ constexpr char kDesignRect[] = "corvaneDesignRect";
 constexpr char kDesignIconSize[] = "corvaneDesignIconSize";
 constexpr char kDesignPixelSize[] = "corvaneDesignPixelSize";
 
-int Scaled(int pixels, double scale)
-{
-    return static_cast<int>(std::lround(pixels * scale));
-}
+int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
 
 // Edges are scaled rather than sizes, so that controls that touch at the design font still touch.
 QRect Scaled(const QRect& rect, double scale)
@@ -69,10 +68,7 @@ double EmScale(const QFont& font)
     return em / kDesignEm;
 }
 
-double NoSmallGrowth(double scale)
-{
-    return scale < kIgnoredGrowth ? 1.0 : scale;
-}
+double NoSmallGrowth(double scale) { return scale < kIgnoredGrowth ? 1.0 : scale; }
 
 void ScaleControl(QWidget& control, double scale, double fontScale)
 {
@@ -108,7 +104,8 @@ void ScaleChildren(QWidget& parent, double scale, double fontScale)
 
 double FontScale(const QFont& font)
 {
-    const double width = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(kSample)) / kDesignSampleWidth;
+    const double width =
+        QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(kSample)) / kDesignSampleWidth;
     return NoSmallGrowth(std::max(EmScale(font), width));
 }
 

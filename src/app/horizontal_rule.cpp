@@ -13,8 +13,7 @@ QAccessibleInterface* RuleAccessible(const QString& className, QObject* object)
 
 } // namespace
 
-HorizontalRule::HorizontalRule(QWidget* parent)
-    : QFrame(parent)
+HorizontalRule::HorizontalRule(QWidget* parent) : QFrame(parent)
 {
     // Installing the same factory again is a no-op.
     QAccessible::installFactory(&RuleAccessible);

@@ -69,10 +69,7 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     setContentsMargins(1, 1, 1, 1);
 }
 
-void LinkLabel::activate()
-{
-    emit activated();
-}
+void LinkLabel::activate() { emit activated(); }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
 {
@@ -80,11 +77,8 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space:
-            activate();
-            return;
-        default:
-            break;
+        case Qt::Key_Space: activate(); return;
+        default: break;
         }
     }
     QLabel::keyPressEvent(event);

@@ -28,15 +28,9 @@
 
 namespace {
 
-QString Qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
-std::string Std(const QString& text)
-{
-    return text.toStdString();
-}
+std::string Std(const QString& text) { return text.toStdString(); }
 
 // Runs one part of a handler and keeps what it throws, so that the next part still runs.
 template <typename Part>
@@ -79,9 +73,8 @@ TMainForm::~TMainForm()
 
 void TMainForm::completeLayout()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseCompactTabs(ui->PageControl->tabBar());
     setWindowIcon(LoadWindowIcon());
     ui->QuitButton->setIcon(LoadIcon(QStringLiteral("quit")));
@@ -137,7 +130,8 @@ void TMainForm::wireEvents()
 {
     // Each connection runs its handler through the error guard.
     const auto on = [this](auto* control, auto signal, void (TMainForm::*handler)(QObject*)) {
-        connect(control, signal, this, [this, control, handler] { guarded([&] { (this->*handler)(control); }); });
+        connect(control, signal, this,
+                [this, control, handler] { guarded([&] { (this->*handler)(control); }); });
     };
 
     on(ui->QuitButton, &QPushButton::clicked, &TMainForm::QuitButtonClick);
@@ -177,7 +171,8 @@ void TMainForm::wireEvents()
 
     const auto keyPress = [this](QObject* sender, char32_t& key) { return EditKeyPress(sender, key); };
     auto* supply = qobject_cast<NumericLineEdit*>(ui->LedVoltageComboBox->lineEdit());
-    for (NumericLineEdit* field : {ui->RealEdit, ui->ReduceEdit, supply, ui->VoltageRegulEdit, ui->CurrentRegulEdit})
+    for (NumericLineEdit* field :
+         {ui->RealEdit, ui->ReduceEdit, supply, ui->VoltageRegulEdit, ui->CurrentRegulEdit})
         field->setKeyHandler(keyPress);
 
     // Each speed result runs on its own inputs, so a bad text in one field is reported while
@@ -196,7 +191,8 @@ void TMainForm::wireEvents()
         on(field, &QLineEdit::textChanged, &TMainForm::RampChange);
         field->setKeyHandler(keyPress);
     }
-    for (NumericLineEdit* field : {ui->HelixRadiusEdit, ui->HelixRisePerTurnEdit, ui->HelixMaximumGradeEdit}) {
+    for (NumericLineEdit* field :
+         {ui->HelixRadiusEdit, ui->HelixRisePerTurnEdit, ui->HelixMaximumGradeEdit}) {
         on(field, &QLineEdit::textChanged, &TMainForm::HelixChange);
         field->setKeyHandler(keyPress);
     }
@@ -231,10 +227,7 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     // The regulator table is constant data, present from the start.
 }
 
-void TMainForm::QuitButtonClick(QObject* /*sender*/)
-{
-    QCoreApplication::quit();
-}
+void TMainForm::QuitButtonClick(QObject* /*sender*/) { QCoreApplication::quit(); }
 
 void TMainForm::AboutClick(QObject* /*sender*/)
 {
@@ -272,10 +265,12 @@ void TMainForm::ScaleChange(QObject* /*sender*/)
     // Writing the output field runs this handler again; the second run writes the same text,
     // which raises no change, and both runs end.
     if (!ReduceInput) {
-        const calc::ScaleTexts model = calc::ComputeScaleTexts(scale, false, Std(ui->RealEdit->text()), m_separators);
+        const calc::ScaleTexts model =
+            calc::ComputeScaleTexts(scale, false, Std(ui->RealEdit->text()), m_separators);
         ui->ReduceEdit->setText(Qs(model.converted));
     } else {
-        const calc::ScaleTexts real = calc::ComputeScaleTexts(scale, true, Std(ui->ReduceEdit->text()), m_separators);
+        const calc::ScaleTexts real =
+            calc::ComputeScaleTexts(scale, true, Std(ui->ReduceEdit->text()), m_separators);
         ui->RealEdit->setText(Qs(real.converted));
     }
 }
@@ -296,7 +291,8 @@ void TMainForm::ReduceRadioButtonChange(QObject* /*sender*/)
 
 void TMainForm::CodeChange(QObject* /*sender*/)
 {
-    ui->HighUnitLabel->setText(Qs(calc::ComputeRailTexts(ui->CodeComboBox->currentIndex(), m_separators).height));
+    ui->HighUnitLabel->setText(
+        Qs(calc::ComputeRailTexts(ui->CodeComboBox->currentIndex(), m_separators).height));
 }
 
 void TMainForm::LedChange(QObject* /*sender*/)
@@ -330,8 +326,9 @@ void TMainForm::RegulChange(QObject* sender)
 
 void TMainForm::regulateVoltage(int regulator)
 {
-    const calc::ResistorTexts voltage = calc::ComputeVoltageRegulTexts(
-        regulator, Std(ui->VoltageRegulEdit->text()), ui->VoltageRegulNormCheckBox->isChecked(), m_separators);
+    const calc::ResistorTexts voltage =
+        calc::ComputeVoltageRegulTexts(regulator, Std(ui->VoltageRegulEdit->text()),
+                                       ui->VoltageRegulNormCheckBox->isChecked(), m_separators);
     ui->VoltageRegulResistorUnitLabel->setText(Qs(voltage.resistor));
     ui->VoltageRegulUnitLabel2->setText(Qs(voltage.obtained));
     showPowerAdvice(ui->VoltageRegulResistorUnitLabel, voltage.powerAdvice);
@@ -339,8 +336,9 @@ void TMainForm::regulateVoltage(int regulator)
 
 void TMainForm::regulateCurrent(int regulator)
 {
-    const calc::ResistorTexts current = calc::ComputeCurrentRegulTexts(
-        regulator, Std(ui->CurrentRegulEdit->text()), ui->CurrentRegulNormCheckBox->isChecked(), m_separators);
+    const calc::ResistorTexts current =
+        calc::ComputeCurrentRegulTexts(regulator, Std(ui->CurrentRegulEdit->text()),
+                                       ui->CurrentRegulNormCheckBox->isChecked(), m_separators);
     ui->CurrentRegulResistorUnitLabel->setText(Qs(current.resistor));
     ui->CurrentRegulUnitLabel2->setText(Qs(current.obtained));
     showPowerAdvice(ui->CurrentRegulResistorUnitLabel, current.powerAdvice);
@@ -397,25 +395,21 @@ void TMainForm::SpeedChange(QObject* sender)
 
 void TMainForm::RealSpeedChange(QObject* /*sender*/)
 {
-    ui->RealSpeedResultLabel->setText(Qs(calc::ComputeRealSpeedTexts(ui->ScaleComboBox->currentIndex(),
-                                                                     Std(ui->DistanceEdit->text()),
-                                                                     Std(ui->TimeEdit->text()), m_separators)
-                                             .result));
+    ui->RealSpeedResultLabel->setText(
+        Qs(calc::ComputeRealSpeedTexts(ui->ScaleComboBox->currentIndex(), Std(ui->DistanceEdit->text()),
+                                       Std(ui->TimeEdit->text()), m_separators)
+               .result));
 }
 
 void TMainForm::TimeForDistanceChange(QObject* /*sender*/)
 {
-    ui->TimeForDistanceResultLabel->setText(Qs(calc::ComputeTimeForDistanceTexts(ui->ScaleComboBox->currentIndex(),
-                                                                                 Std(ui->DistanceEdit->text()),
-                                                                                 Std(ui->WantedSpeedEdit->text()),
-                                                                                 m_separators)
-                                                   .result));
+    ui->TimeForDistanceResultLabel->setText(
+        Qs(calc::ComputeTimeForDistanceTexts(ui->ScaleComboBox->currentIndex(), Std(ui->DistanceEdit->text()),
+                                             Std(ui->WantedSpeedEdit->text()), m_separators)
+               .result));
 }
 
-void TMainForm::LedChainChange(QObject* /*sender*/)
-{
-    showLedChain();
-}
+void TMainForm::LedChainChange(QObject* /*sender*/) { showLedChain(); }
 
 void TMainForm::showLedChain()
 {
@@ -430,9 +424,9 @@ void TMainForm::showLedChain()
 
 void TMainForm::completeSlopeTab()
 {
-    for (QLabel* result : {ui->RampGradeResultLabel, ui->RampNeededLengthResultLabel,
-                           ui->HelixTurnLengthResultLabel, ui->HelixGradeResultLabel,
-                           ui->HelixMinimumRadiusResultLabel, ui->ClearanceResultLabel})
+    for (QLabel* result :
+         {ui->RampGradeResultLabel, ui->RampNeededLengthResultLabel, ui->HelixTurnLengthResultLabel,
+          ui->HelixGradeResultLabel, ui->HelixMinimumRadiusResultLabel, ui->ClearanceResultLabel})
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const std::pair<QLineEdit*, QLabel*> units[] = {
         {ui->RampHeightEdit, ui->RampHeightUnitLabel},

@@ -27,8 +27,8 @@ public:
     using SeparatorSource = std::function<calc::Separators()>;
 
     // Builds the window from its layout, wires its events and runs FormCreate.
-    TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter,
-              SeparatorSource separatorSource, QWidget* parent = nullptr);
+    TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter, SeparatorSource separatorSource,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     void setAboutForm(TAboutForm* aboutForm) { m_aboutForm = aboutForm; }

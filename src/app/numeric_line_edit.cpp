@@ -24,17 +24,14 @@ bool IsCharacterTyped(const QKeyEvent& event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Delete:
-    case Qt::Key_Insert:
-        return false;
-    default:
-        return !event.text().isEmpty();
+    case Qt::Key_Insert: return false;
+    default: return !event.text().isEmpty();
     }
 }
 
 } // namespace
 
-NumericLineEdit::NumericLineEdit(QWidget* parent)
-    : QLineEdit(parent)
+NumericLineEdit::NumericLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     // A paste past the default 32767 characters would be cut without a word and read as another
     // number: the whole text is taken, and read whole.

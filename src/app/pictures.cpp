@@ -33,7 +33,8 @@ QIcon LoadWindowIcon()
     // Each size as a picture of its own: the window manager asks for them at a pixel ratio of 1,
     // and would get the 128-pixel logo as a 64-pixel one if it kept its ratio of 2.
     QIcon icon;
-    for (const char* fileName : {"corvane-vx-16.png", "corvane-vx-32.png", "corvane-vx.png", "corvane-vx@2x.png"})
+    for (const char* fileName :
+         {"corvane-vx-16.png", "corvane-vx-32.png", "corvane-vx.png", "corvane-vx@2x.png"})
         icon.addPixmap(ReadPng(QLatin1String(fileName), 1));
     return icon;
 }

@@ -75,7 +75,7 @@ private:
                                              current.color(QPalette::Disabled, QPalette::Base));
         if (current.color(QPalette::Disabled, QPalette::Text) == text)
             return;
-        QPalette own;   // sets no role but the one below
+        QPalette own; // sets no role but the one below
         own.setColor(QPalette::Disabled, QPalette::Text, text);
         m_field.setPalette(own);
     }
@@ -104,7 +104,4 @@ QColor ReadableOn(const QColor& wanted, const QColor& background, const QColor& 
     return fallback;
 }
 
-void KeepReadableWhenDisabled(QWidget& field)
-{
-    new DisabledTextKeeper(field);
-}
+void KeepReadableWhenDisabled(QWidget& field) { new DisabledTextKeeper(field); }

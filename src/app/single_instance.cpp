@@ -36,10 +36,7 @@ constexpr int kGuardCheckMs = 2000;
 
 #if !defined(Q_OS_WIN)
 
-QString ErrnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // A real directory (not a symlink) of this user's that nobody else may enter.
 bool IsPrivateFolder(const QString& folder)
@@ -88,12 +85,14 @@ QString PrivateFolder(const QString& longestEntry)
     QString temp = qEnvironmentVariable("TMPDIR");
     if (!QDir::isAbsolutePath(temp))
         temp = QStringLiteral("/tmp");
-    if (const QString folder = QDir(temp).filePath(own); MakePrivateFolder(folder) && CanHoldGuard(folder, longestEntry))
+    if (const QString folder = QDir(temp).filePath(own);
+        MakePrivateFolder(folder) && CanHoldGuard(folder, longestEntry))
         return folder;
     // Another user took that name in the shared folder.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (QDir::isAbsolutePath(cache) && QDir().mkpath(cache)) {
-        if (const QString folder = QDir(cache).filePath(own); MakePrivateFolder(folder) && CanHoldGuard(folder, longestEntry))
+        if (const QString folder = QDir(cache).filePath(own);
+            MakePrivateFolder(folder) && CanHoldGuard(folder, longestEntry))
             return folder;
     }
     return {};
@@ -156,14 +155,15 @@ bool RemoveEntry(const QByteArray& path, QString& failure)
 int OpenLockFile(const QByteArray& path, QString& failure)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        const int fd =
+            ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         const int openError = errno;
         if (fd >= 0) {
             struct stat info {};
             if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
                 return fd;
             ::close(fd);
-        } else if (struct stat info {}; ::lstat(path.constData(), &info) != 0 && errno == ENOENT) {
+        } else if (struct stat info{}; ::lstat(path.constData(), &info) != 0 && errno == ENOENT) {
             failure = ErrnoText(openError); // nothing there, yet it cannot be made
             return -1;
         }
@@ -198,15 +198,11 @@ struct TUniqueInstance::Held {
 
 TUniqueInstance::TUniqueInstance(QString identifier, QObject* parent)
     : QObject(parent), m_identifier(std::move(identifier)), m_held(std::make_unique<Held>())
-{
-}
+{}
 
 TUniqueInstance::~TUniqueInstance() = default;
 
-QString TUniqueInstance::guardName() const
-{
-    return QStringLiteral("tuniqueinstance_") + m_identifier;
-}
+QString TUniqueInstance::guardName() const { return QStringLiteral("tuniqueinstance_") + m_identifier; }
 
 #if defined(Q_OS_WIN)
 
@@ -281,8 +277,8 @@ bool TUniqueInstance::keepLockFile()
     const QByteArray path = QFile::encodeName(m_lockPath);
     struct stat held {};
     struct stat there {};
-    if (::fstat(m_held->fd, &held) == 0 && ::lstat(path.constData(), &there) == 0 && held.st_dev == there.st_dev &&
-        held.st_ino == there.st_ino)
+    if (::fstat(m_held->fd, &held) == 0 && ::lstat(path.constData(), &there) == 0 &&
+        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
         return true;
     // Removed or replaced: made again, unless a copy that started meanwhile holds the new one.
     // A start that holds the folder is not waited for: it may be asking this copy on the socket.
@@ -313,7 +309,8 @@ bool TUniqueInstance::isServing() const
 #else
     // The socket file can be removed under a listening server; nobody would find it then.
     struct stat info {};
-    return ::lstat(QFile::encodeName(m_server->fullServerName()).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+    return ::lstat(QFile::encodeName(m_server->fullServerName()).constData(), &info) == 0 &&
+           S_ISSOCK(info.st_mode);
 #endif
 }
 

@@ -58,7 +58,7 @@ private:
 #endif
 
     QString m_identifier;
-    QString m_folder;    // where the guard and the socket live; empty when none is usable
+    QString m_folder; // where the guard and the socket live; empty when none is usable
     QString m_lockPath;
     QString m_socketName;
     QString m_guardOffReason;

@@ -10,10 +10,8 @@ namespace calc {
 // typed, which may hold a NUL that would end what() early.
 class ConversionError : public std::runtime_error {
 public:
-    explicit ConversionError(std::string message)
-        : std::runtime_error(message), m_message(std::move(message))
-    {
-    }
+    explicit ConversionError(std::string message) : std::runtime_error(message), m_message(std::move(message))
+    {}
     const std::string& message() const noexcept { return m_message; }
 
 private:

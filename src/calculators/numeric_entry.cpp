@@ -12,10 +12,7 @@ namespace {
 // Error messages quote at most this many bytes of the text; the number itself is read whole.
 constexpr std::size_t kQuoteLimit = 32;
 
-bool IsContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The first kQuoteLimit bytes, moved back to the start of a character that would be split.
 std::string_view CutForQuote(std::string_view text)
@@ -32,10 +29,7 @@ std::string_view CutForQuote(std::string_view text)
     return text.substr(0, cut);
 }
 
-bool IsBlankOrControl(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 std::string_view Trim(std::string_view s)
 {
@@ -69,8 +63,8 @@ Number ReadFieldNumber(std::string_view text, const Separators& separators)
         return 0;
 
     const std::string_view decimal = separators.decimalText();
-    if (separators.thousands() != separators.decimal()
-        && text.find(separators.thousandsText()) != std::string_view::npos)
+    if (separators.thousands() != separators.decimal() &&
+        text.find(separators.thousandsText()) != std::string_view::npos)
         ThrowInvalid(text);
     if (separators.decimal() != U'.' && text.find('.') != std::string_view::npos)
         ThrowInvalid(text);
@@ -88,12 +82,10 @@ Number ReadFieldNumber(std::string_view text, const Separators& separators)
     // Correctly rounded, in the "C" locale whatever the program's locale is.
     const engnum::DecimalRead read = engnum::ReadDecimal(Trim(working));
     switch (read.status) {
-    case engnum::DecimalStatus::ok:
-        break;
+    case engnum::DecimalStatus::ok: break;
     case engnum::DecimalStatus::tooLarge:
         throw ConversionError(Quoted(CutForQuote(text)) + " is too large to be read as a number");
-    case engnum::DecimalStatus::invalid:
-        ThrowInvalid(text);
+    case engnum::DecimalStatus::invalid: ThrowInvalid(text);
     }
     return read.value;
 }

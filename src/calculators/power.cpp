@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, 7> kRatingTexts{"1/8 W", "1/4 W", "1/2 W"
 
 // No-break space before the colon, as French typography wants.
 constexpr std::string_view kDissipationLead = "Puissance dissip\u00e9e\u00a0: ";
-constexpr std::string_view kNotSensible = "\u00c0 cette puissance, un montage lin\u00e9aire n'est pas raisonnable.";
+constexpr std::string_view kNotSensible =
+    "\u00c0 cette puissance, un montage lin\u00e9aire n'est pas raisonnable.";
 
 } // namespace
 

@@ -21,10 +21,7 @@ Number RailCodeFactor(int itemIndex)
     return Number(RailCodeAt(itemIndex).code) / 100;
 }
 
-Number RailHeight(int itemIndex)
-{
-    return RailCodeFactor(itemIndex) * kCode100Height;
-}
+Number RailHeight(int itemIndex) { return RailCodeFactor(itemIndex) * kCode100Height; }
 
 std::string RailHeightCaption(int itemIndex, const Separators& separators)
 {

@@ -35,10 +35,8 @@ namespace {
 const Number kLm317UpperResistor = 240.0_num;
 const Number kMilliamperesPerAmpere = 1000.0_num;
 
-constexpr const char* kVoltageRange =
-    "The wanted voltage is too large: the result has no finite value";
-constexpr const char* kCurrentRange =
-    "The wanted current is too large: the result has no finite value";
+constexpr const char* kVoltageRange = "The wanted voltage is too large: the result has no finite value";
+constexpr const char* kCurrentRange = "The wanted current is too large: the result has no finite value";
 
 void RequireFinite(Number value, const char* message)
 {
@@ -58,8 +56,8 @@ TRegulator SelectRegulator(int itemIndex)
     return Regulators[static_cast<std::size_t>(IsLm317(itemIndex) ? kLm317 : itemIndex)];
 }
 
-RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator,
-                                     Number wantedVoltage, bool roundToE24)
+RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator, Number wantedVoltage,
+                                     bool roundToE24)
 {
     const Number vn = regulator.NominalVoltage;
     const Number ip = regulator.PinCurrent;
@@ -68,21 +66,19 @@ RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator,
         return {};
 
     const bool lm317 = IsLm317(itemIndex);
-    Number resistor = lm317 ? (wantedVoltage / vn - 1) * kLm317UpperResistor
-                            : (wantedVoltage - vn) / ip;
+    Number resistor = lm317 ? (wantedVoltage / vn - 1) * kLm317UpperResistor : (wantedVoltage - vn) / ip;
     RequireFinite(resistor, kVoltageRange);
     if (roundToE24) {
         resistor = engnum::RoundToSeries(24, resistor);
         RequireFinite(resistor, kVoltageRange);
     }
-    const Number obtained = lm317 ? (resistor / kLm317UpperResistor + 1) * vn + resistor * ip
-                                  : ip * resistor + vn;
+    const Number obtained =
+        lm317 ? (resistor / kLm317UpperResistor + 1) * vn + resistor * ip : ip * resistor + vn;
     RequireFinite(obtained, kVoltageRange);
     return {resistor, obtained};
 }
 
-RegulResult ComputeCurrentRegulation(const TRegulator& regulator, Number wantedMilliamperes,
-                                     bool roundToE24)
+RegulResult ComputeCurrentRegulation(const TRegulator& regulator, Number wantedMilliamperes, bool roundToE24)
 {
     const Number vn = regulator.NominalVoltage;
     const Number ip = regulator.PinCurrent;

@@ -32,10 +32,9 @@ struct RegulResult {
 };
 
 // Throw ResultRangeError when a value has no finite result.
-RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator,
-                                     Number wantedVoltage, bool roundToE24);
-RegulResult ComputeCurrentRegulation(const TRegulator& regulator, Number wantedMilliamperes,
+RegulResult ComputeVoltageRegulation(int itemIndex, const TRegulator& regulator, Number wantedVoltage,
                                      bool roundToE24);
+RegulResult ComputeCurrentRegulation(const TRegulator& regulator, Number wantedMilliamperes, bool roundToE24);
 
 struct RegulCaptions {
     std::string resistor; // "750.00 Ω" or "---"

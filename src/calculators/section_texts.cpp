@@ -16,7 +16,8 @@ namespace {
 ResistorTexts LedResistorTexts(const LedResult& result, const Separators& separators)
 {
     LedCaptions captions = FormatLed(result, separators);
-    std::string advice = result.resistor ? PowerAdviceText(LedResistorDissipation(result), separators) : std::string();
+    std::string advice =
+        result.resistor ? PowerAdviceText(LedResistorDissipation(result), separators) : std::string();
     return {std::move(captions.resistor), std::move(captions.current), std::move(advice)};
 }
 
@@ -56,35 +57,35 @@ RailTexts ComputeRailTexts(int code, const Separators& separators)
     return {RailHeightCaption(code, separators)};
 }
 
-ResistorTexts ComputeLedTexts(int colour, std::string_view supplyText, bool lowConsumption,
-                              bool roundToE24, const Separators& separators)
+ResistorTexts ComputeLedTexts(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
+                              const Separators& separators)
 {
     return LedResistorTexts(
         ComputeLed(colour, ReadFieldNumber(supplyText, separators), lowConsumption, roundToE24), separators);
 }
 
-ResistorTexts ComputeLedChainTexts(int colour, std::string_view supplyText, int count,
-                                   bool lowConsumption, bool roundToE24, const Separators& separators)
+ResistorTexts ComputeLedChainTexts(int colour, std::string_view supplyText, int count, bool lowConsumption,
+                                   bool roundToE24, const Separators& separators)
 {
-    return LedResistorTexts(ComputeLedChain(colour, ReadFieldNumber(supplyText, separators), count,
-                                            lowConsumption, roundToE24),
-                            separators);
+    return LedResistorTexts(
+        ComputeLedChain(colour, ReadFieldNumber(supplyText, separators), count, lowConsumption, roundToE24),
+        separators);
 }
 
 ResistorTexts ComputeVoltageRegulTexts(int regulator, std::string_view voltageText, bool roundToE24,
                                        const Separators& separators)
 {
     const TRegulator selected = SelectRegulator(regulator);
-    const RegulResult result = ComputeVoltageRegulation(
-        regulator, selected, ReadFieldNumber(voltageText, separators), roundToE24);
+    const RegulResult result =
+        ComputeVoltageRegulation(regulator, selected, ReadFieldNumber(voltageText, separators), roundToE24);
     std::optional<Number> dissipation;
     if (result.resistor)
         dissipation = VoltageRegulResistorDissipation(selected, result);
     return RegulResistorTexts(FormatVoltageRegulation(result, separators), dissipation, separators);
 }
 
-ResistorTexts ComputeCurrentRegulTexts(int regulator, std::string_view milliampereText,
-                                       bool roundToE24, const Separators& separators)
+ResistorTexts ComputeCurrentRegulTexts(int regulator, std::string_view milliampereText, bool roundToE24,
+                                       const Separators& separators)
 {
     const TRegulator selected = SelectRegulator(regulator);
     const RegulResult result =

@@ -44,15 +44,15 @@ struct ResistorTexts {
     std::string obtained;    // what the resistor gives, "18.4 mA" or "5.19 V"; "" with "---"
     std::string powerAdvice; // the resistor's dissipation and rating; "" with "---"
 };
-ResistorTexts ComputeLedTexts(int colour, std::string_view supplyText, bool lowConsumption,
-                              bool roundToE24, const Separators& separators);
+ResistorTexts ComputeLedTexts(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
+                              const Separators& separators);
 // `count` LEDs of the selected colour in series on the same supply.
-ResistorTexts ComputeLedChainTexts(int colour, std::string_view supplyText, int count,
-                                   bool lowConsumption, bool roundToE24, const Separators& separators);
+ResistorTexts ComputeLedChainTexts(int colour, std::string_view supplyText, int count, bool lowConsumption,
+                                   bool roundToE24, const Separators& separators);
 ResistorTexts ComputeVoltageRegulTexts(int regulator, std::string_view voltageText, bool roundToE24,
                                        const Separators& separators);
-ResistorTexts ComputeCurrentRegulTexts(int regulator, std::string_view milliampereText,
-                                       bool roundToE24, const Separators& separators);
+ResistorTexts ComputeCurrentRegulTexts(int regulator, std::string_view milliampereText, bool roundToE24,
+                                       const Separators& separators);
 
 // The slope tab. A result whose input fields are empty, zero or negative is "---"; a bad text in
 // any field of a frame throws for the whole frame.

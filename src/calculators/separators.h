@@ -46,8 +46,7 @@ public:
     constexpr Separators() : Separators(U'.', U',') {}
     constexpr Separators(char32_t decimal, char32_t thousands)
         : m_decimal(decimal), m_thousands(thousands), m_decimalText(decimal), m_thousandsText(thousands)
-    {
-    }
+    {}
 
     constexpr char32_t decimal() const { return m_decimal; }
     constexpr char32_t thousands() const { return m_thousands; }

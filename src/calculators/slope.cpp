@@ -46,10 +46,7 @@ Number RunForGrade(Number riseMillimetres, Number gradePercent)
     return riseMillimetres * (kPercent / kMillimetresPerCentimetre) / gradePercent;
 }
 
-Number HelixTurnLength(Number radiusCentimetres)
-{
-    return TwoPi() * radiusCentimetres;
-}
+Number HelixTurnLength(Number radiusCentimetres) { return TwoPi() * radiusCentimetres; }
 
 Grade HelixGrade(Number radiusCentimetres, Number risePerTurnMillimetres)
 {
@@ -64,8 +61,8 @@ Number MinimumHelixRadius(Number risePerTurnMillimetres, Number maximumGradePerc
 
 std::string GradeText(const Grade& grade, const Separators& separators)
 {
-    return Figure(grade.percent, 2, separators) + " % (" + Figure(grade.perMille, 1, separators) + " ‰, 1 sur "
-           + Figure(grade.oneIn, 1, separators) + ")";
+    return Figure(grade.percent, 2, separators) + " % (" + Figure(grade.perMille, 1, separators) +
+           " ‰, 1 sur " + Figure(grade.oneIn, 1, separators) + ")";
 }
 
 } // namespace calc

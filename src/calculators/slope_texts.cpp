@@ -50,7 +50,8 @@ HelixTexts ComputeHelixTexts(std::string_view radiusText, std::string_view riseP
     const Number maximumGrade = ReadFieldNumber(maximumGradeText, separators);
 
     HelixTexts texts;
-    texts.turnLength = Positive(radius) ? Centimetres(HelixTurnLength(radius), separators) : std::string(kNoResult);
+    texts.turnLength =
+        Positive(radius) ? Centimetres(HelixTurnLength(radius), separators) : std::string(kNoResult);
     texts.grade = Positive(radius) && Positive(rise) ? GradeText(HelixGrade(radius, rise), separators)
                                                      : std::string(kNoResult);
     texts.minimumRadius = Positive(rise) && Positive(maximumGrade)
@@ -65,8 +66,8 @@ ClearanceTexts ComputeClearanceTexts(int scaleIndex, const Separators& separator
     const std::optional<Clearance> heights = ClearanceFor(scale.denominatorHundredths);
     if (!heights)
         return {std::string(kNoResult)};
-    return {std::string(scale.name) + "\u00a0: " + FormatFixed(heights->plainMillimetres, 0, separators)
-            + " mm, " + FormatFixed(heights->catenaryMillimetres, 0, separators) + " mm sous caténaire"};
+    return {std::string(scale.name) + "\u00a0: " + FormatFixed(heights->plainMillimetres, 0, separators) +
+            " mm, " + FormatFixed(heights->catenaryMillimetres, 0, separators) + " mm sous caténaire"};
 }
 
 } // namespace calc

@@ -48,8 +48,8 @@ public:
             if (m_words[i] != 0)
                 return true;
         const unsigned partial = static_cast<unsigned>(index % 32);
-        return fullWords < m_words.size() && partial != 0
-               && (m_words[fullWords] & ((std::uint32_t{1} << partial) - 1)) != 0;
+        return fullWords < m_words.size() && partial != 0 &&
+               (m_words[fullWords] & ((std::uint32_t{1} << partial) - 1)) != 0;
     }
 
     std::uint64_t Low64() const
@@ -199,8 +199,7 @@ std::string Uint128Digits(Uint128 value)
 
 // The everyday case (a display value with a few decimals) fits in 128 bits; returns false when
 // it does not, and the big integer takes over.
-bool FastScaledDigits(std::uint64_t significand, int binaryExponent, std::size_t scale,
-                      std::string& digits)
+bool FastScaledDigits(std::uint64_t significand, int binaryExponent, std::size_t scale, std::string& digits)
 {
     if (scale > 19) // 10^19 < 2^64 keeps significand * 10^scale below 2^128
         return false;
@@ -224,10 +223,7 @@ bool FastScaledDigits(std::uint64_t significand, int binaryExponent, std::size_t
 }
 #else
 // No 128-bit integer with this compiler (MSVC): the big integer does every case.
-bool FastScaledDigits(std::uint64_t, int, std::size_t, std::string&)
-{
-    return false;
-}
+bool FastScaledDigits(std::uint64_t, int, std::size_t, std::string&) { return false; }
 #endif
 
 std::string BigScaledDigits(std::uint64_t significand, int binaryExponent, std::size_t scale)
@@ -282,10 +278,7 @@ std::string ScaledDecimalDigits(Number value, int decimals)
     return digits;
 }
 
-std::string IntegerDigits(Number integralValue)
-{
-    return ScaledDecimalDigits(integralValue, 0);
-}
+std::string IntegerDigits(Number integralValue) { return ScaledDecimalDigits(integralValue, 0); }
 
 Number PowerOfTen(int e)
 {

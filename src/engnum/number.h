@@ -32,8 +32,8 @@
 static_assert(BOOST_VERSION >= 108100, "the software Number needs Boost 1.81 or later");
 
 using Number = boost::multiprecision::number<
-    boost::multiprecision::backends::cpp_bin_float<64, boost::multiprecision::backends::digit_base_2,
-                                                   void, std::int16_t, -16382, 16383>,
+    boost::multiprecision::backends::cpp_bin_float<64, boost::multiprecision::backends::digit_base_2, void,
+                                                   std::int16_t, -16382, 16383>,
     boost::multiprecision::et_off>;
 
 static_assert(std::numeric_limits<Number>::digits == 64 && std::numeric_limits<Number>::radix == 2,
@@ -43,9 +43,9 @@ static_assert(std::numeric_limits<Number>::digits == 64 && std::numeric_limits<N
 
 using Number = long double;
 
-static_assert(std::numeric_limits<Number>::digits == 64 && std::numeric_limits<Number>::radix == 2
-                  && std::numeric_limits<Number>::max_exponent == 16384
-                  && std::numeric_limits<Number>::min_exponent == -16381,
+static_assert(std::numeric_limits<Number>::digits == 64 && std::numeric_limits<Number>::radix == 2 &&
+                  std::numeric_limits<Number>::max_exponent == 16384 &&
+                  std::numeric_limits<Number>::min_exponent == -16381,
               "Number must be the 80-bit extended format (64-bit significand); "
               "this compiler's long double is not: configure with -DCORVANE_SOFT_EXTENDED=ON");
 

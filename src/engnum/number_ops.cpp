@@ -25,10 +25,7 @@
 namespace engnum {
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TakeDigits(std::string_view& s)
 {
@@ -121,12 +118,26 @@ DecimalRead ReadExactly(const DecimalText& parts)
     long long digitCount = 0; // significant digits, from the first non-zero one
     // Digits go in 19 at a time (10^19 fits 64 bits): a long paste costs 19 times fewer
     // big-integer steps.
-    constexpr std::uint64_t kChunkScale[] = {1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u,
-                                             10000000u, 100000000u, 1000000000u, 10000000000u,
-                                             100000000000u, 1000000000000u, 10000000000000u,
-                                             100000000000000u, 1000000000000000u,
-                                             10000000000000000u, 100000000000000000u,
-                                             1000000000000000000u, 10000000000000000000u};
+    constexpr std::uint64_t kChunkScale[] = {1u,
+                                             10u,
+                                             100u,
+                                             1000u,
+                                             10000u,
+                                             100000u,
+                                             1000000u,
+                                             10000000u,
+                                             100000000u,
+                                             1000000000u,
+                                             10000000000u,
+                                             100000000000u,
+                                             1000000000000u,
+                                             10000000000000u,
+                                             100000000000000u,
+                                             1000000000000000u,
+                                             10000000000000000u,
+                                             100000000000000000u,
+                                             1000000000000000000u,
+                                             10000000000000000000u};
     std::uint64_t chunk = 0;
     int chunkDigits = 0;
     const auto flush = [&] {
@@ -168,7 +179,8 @@ DecimalRead ReadExactly(const DecimalText& parts)
 
     // Scale by 2^shift so that the integer quotient has 66 or 67 bits: 64 for the significand,
     // the half bit, and at least one more, with the remainder as the sticky part.
-    const long long shift = 66 - (static_cast<long long>(msb(numerator)) - static_cast<long long>(msb(denominator)));
+    const long long shift =
+        66 - (static_cast<long long>(msb(numerator)) - static_cast<long long>(msb(denominator)));
     if (shift >= 0)
         numerator <<= static_cast<unsigned>(shift);
     else
@@ -206,8 +218,7 @@ DecimalRead ReadExactly(const DecimalText& parts)
     if (resultExponent < kMinNormalExponent)
         return {SignedZero(parts.negative), DecimalStatus::ok};
 
-    const Number magnitude =
-        Ldexp(Number(quotient.convert_to<std::uint64_t>()), static_cast<int>(scale));
+    const Number magnitude = Ldexp(Number(quotient.convert_to<std::uint64_t>()), static_cast<int>(scale));
     return {parts.negative ? -magnitude : magnitude, DecimalStatus::ok};
 }
 
@@ -259,8 +270,8 @@ DecimalRead ReadWithTheLibrary(std::string_view number, const DecimalText& parts
     if (number.front() == '+')
         number.remove_prefix(1);
     Number value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                              std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         if (LeadingDigitExponent(parts) > 0)
             return {0, DecimalStatus::tooLarge};

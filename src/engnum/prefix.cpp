@@ -86,8 +86,8 @@ std::string FillTemplate(std::string_view prefixText, std::string_view mantissa)
 }
 
 struct PrefixPowers {
-    std::array<Number, 16> upperBounds;  // 10^-21 ... 10^24: row i holds magnitudes below bound i
-    std::array<Number, 17> divisors;     // 10^-24 ... 10^24
+    std::array<Number, 16> upperBounds; // 10^-21 ... 10^24: row i holds magnitudes below bound i
+    std::array<Number, 17> divisors;    // 10^-24 ... 10^24
 };
 
 const PrefixPowers& Powers()
@@ -105,8 +105,7 @@ const PrefixPowers& Powers()
 
 } // namespace
 
-std::string FormatWithPrefix(std::string_view picture, Number value,
-                             std::string_view decimalSeparator)
+std::string FormatWithPrefix(std::string_view picture, Number value, std::string_view decimalSeparator)
 {
     // Non-finite values have no row: they are spelled out in the unprefixed row, so a caller's
     // template still reads "INF Ω".

@@ -13,7 +13,6 @@ namespace engnum {
 // decimalSeparator is the UTF-8 text of the locale's decimal mark. Never longer than 255 bytes
 // (cut on a character boundary). A mantissa shown as zero carries no "-"; infinities and NaN
 // give "INF ", "-INF " and "NAN ".
-std::string FormatWithPrefix(std::string_view picture, Number value,
-                             std::string_view decimalSeparator = ".");
+std::string FormatWithPrefix(std::string_view picture, Number value, std::string_view decimalSeparator = ".");
 
 } // namespace engnum

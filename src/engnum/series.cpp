@@ -11,9 +11,8 @@ namespace {
 
 // One decade of E24 in hundredths, then the first value of the next decade. Each entry answers
 // for the keys up to itself, so a key that the divisions left one short still finds its value.
-constexpr std::array<int, 25> e24Hundredths{100, 110, 120, 130, 150, 160, 180, 200, 220,
-                                            240, 270, 300, 330, 360, 390, 430, 470, 510,
-                                            560, 620, 680, 750, 820, 910, 1000};
+constexpr std::array<int, 25> e24Hundredths{100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300, 330,
+                                            360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910, 1000};
 
 } // namespace
 

@@ -31,9 +31,9 @@ inline constexpr PrefixString strzeta{"vxstrings.strzeta", "%s Z"};
 inline constexpr PrefixString stryota{"vxstrings.stryota", "%s Y"};
 
 // One row per power of ten from 10^-24 to 10^24 in steps of 10^3, ascending.
-inline constexpr std::array<PrefixString, 17> all{
-    stryocto, strzepto, stratto, strfemto, strpico, strnano, strmicro, strmilli, strunite,
-    strkilo,  strmega,  strgiga, strtera,  strpeta, strexa,  strzeta,  stryota};
+inline constexpr std::array<PrefixString, 17> all{stryocto, strzepto, stratto,  strfemto, strpico, strnano,
+                                                  strmicro, strmilli, strunite, strkilo,  strmega, strgiga,
+                                                  strtera,  strpeta,  strexa,   strzeta,  stryota};
 } // namespace vxstrings
 
 } // namespace engnum

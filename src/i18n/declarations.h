@@ -8,16 +8,16 @@
 // The interface texts a translation can replace, in catalogue order: each one's identifier (after
 // "declarations.") and its built-in French text. The LED colours follow them, from
 // calc::kLedColours. Both the Decl positions and the built-in group come from this one list.
-#define CORVANE_DECLARATIONS(X)                                                                    \
-    X(mainformtitle, "Corvane.vx")                                                                 \
-    X(scalestring, "Échelle")                                                                      \
-    X(resultstring, "Résultats")                                                                   \
-    X(realstring, "Réel")                                                                          \
-    X(realunitstring, "m")                                                                         \
-    X(reducestring, "Réduit")                                                                      \
-    X(reduceunitstring, "mm")                                                                      \
-    X(aboutstring, "À propos...")                                                                  \
-    X(quitstring, "Quitter")                                                                       \
+#define CORVANE_DECLARATIONS(X)                                                                              \
+    X(mainformtitle, "Corvane.vx")                                                                           \
+    X(scalestring, "Échelle")                                                                                \
+    X(resultstring, "Résultats")                                                                             \
+    X(realstring, "Réel")                                                                                    \
+    X(realunitstring, "m")                                                                                   \
+    X(reducestring, "Réduit")                                                                                \
+    X(reduceunitstring, "mm")                                                                                \
+    X(aboutstring, "À propos...")                                                                            \
+    X(quitstring, "Quitter")                                                                                 \
     X(descriptionstring, "Calculatrice pour le modélisme ferroviaire.")
 
 namespace i18n {

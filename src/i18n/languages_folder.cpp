@@ -26,7 +26,8 @@ std::vector<std::string> ChooseTranslationPatterns(const std::filesystem::path& 
         (programFolder / std::filesystem::path(kInstalledLanguagesFolder)).lexically_normal();
     if (IsFolder(installed)) {
         const std::u8string folder = installed.generic_u8string();
-        patterns.push_back(std::string(folder.begin(), folder.end()) + std::string(pattern.substr(pattern.rfind('/'))));
+        patterns.push_back(std::string(folder.begin(), folder.end()) +
+                           std::string(pattern.substr(pattern.rfind('/'))));
     }
     return patterns;
 }

@@ -50,7 +50,10 @@ std::string DecodeQuoted(std::string_view s)
         case '\\': out += '\\'; break;
         case 'n': out += '\n'; break;
         case 't': out += '\t'; break;
-        default: out += '\\'; out += e; break;
+        default:
+            out += '\\';
+            out += e;
+            break;
         }
     }
     return out;
@@ -199,14 +202,8 @@ PoTables Read(std::string_view content, const PoKeys* wanted)
 
 } // namespace
 
-PoTables ReadPo(std::string_view content)
-{
-    return Read(content, nullptr);
-}
+PoTables ReadPo(std::string_view content) { return Read(content, nullptr); }
 
-PoTables ReadPo(std::string_view content, const PoKeys& wanted)
-{
-    return Read(content, &wanted);
-}
+PoTables ReadPo(std::string_view content, const PoKeys& wanted) { return Read(content, &wanted); }
 
 } // namespace i18n

@@ -18,15 +18,9 @@ namespace i18n {
 
 namespace {
 
-std::string ErrnoText(int error)
-{
-    return std::generic_category().message(error);
-}
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
-std::string TooLarge(std::size_t limit)
-{
-    return "larger than " + std::to_string(limit) + " bytes";
-}
+std::string TooLarge(std::size_t limit) { return "larger than " + std::to_string(limit) + " bytes"; }
 
 #if defined(_WIN32)
 
@@ -34,8 +28,7 @@ class Descriptor {
 public:
     explicit Descriptor(const std::filesystem::path& file)
         : m_fd(_wopen(file.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT))
-    {
-    }
+    {}
     ~Descriptor()
     {
         if (m_fd >= 0)
@@ -69,8 +62,7 @@ public:
     // O_NONBLOCK: opening a FIFO with no writer would wait for one for ever.
     explicit Descriptor(const std::filesystem::path& file)
         : m_fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
-    {
-    }
+    {}
     ~Descriptor()
     {
         if (m_fd >= 0)

@@ -25,7 +25,10 @@ public:
     std::size_t size() const { return m_entries.size(); }
 
     const std::string& current(std::size_t index) const { return m_entries.at(index).currentText; }
-    void setCurrent(std::size_t index, std::string text) { m_entries.at(index).currentText = std::move(text); }
+    void setCurrent(std::size_t index, std::string text)
+    {
+        m_entries.at(index).currentText = std::move(text);
+    }
 
 private:
     std::string m_name;

@@ -79,10 +79,11 @@ void ApplyTranslationFile(StringGroup& group, const std::filesystem::path& file)
     }
 }
 
-int TranslateStringGroup(StringGroup& group, std::string_view pattern,
-                         std::string_view languageCountry, std::string_view language)
+int TranslateStringGroup(StringGroup& group, std::string_view pattern, std::string_view languageCountry,
+                         std::string_view language)
 {
-    return TranslateStringGroup(group, std::vector<std::string>{std::string(pattern)}, languageCountry, language);
+    return TranslateStringGroup(group, std::vector<std::string>{std::string(pattern)}, languageCountry,
+                                language);
 }
 
 int TranslateStringGroup(StringGroup& group, const std::vector<std::string>& patterns,

@@ -26,8 +26,8 @@ void ApplyTranslationFile(StringGroup& group, const std::filesystem::path& file)
 
 // Applies pattern formatted with the language code, then with the language_country code, each
 // when its code is not empty and its file exists. Returns how many files were applied.
-int TranslateStringGroup(StringGroup& group, std::string_view pattern,
-                         std::string_view languageCountry, std::string_view language);
+int TranslateStringGroup(StringGroup& group, std::string_view pattern, std::string_view languageCountry,
+                         std::string_view language);
 // The same with several places to look: each file is taken from the first pattern under which
 // it exists, so a folder that lacks a file hides nothing.
 int TranslateStringGroup(StringGroup& group, const std::vector<std::string>& patterns,

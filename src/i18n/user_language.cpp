@@ -37,10 +37,7 @@ LocaleCodes LocaleCodesFromQLocale(const QLocale& locale)
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
 
 // These systems keep the user's language in their own settings, not in the environment.
-LocaleCodes ReadLocaleCodes()
-{
-    return LocaleCodesFromQLocale(QLocale::system());
-}
+LocaleCodes ReadLocaleCodes() { return LocaleCodesFromQLocale(QLocale::system()); }
 
 #else
 
