@@ -1,7 +1,8 @@
 #pragma once
 
+#include "calculators/list_table.h"
+
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace calc {
@@ -31,11 +32,7 @@ inline constexpr auto kLedColours = std::to_array<LedColour>({
 // not compile.
 consteval int LedColourIndex(std::string_view identifier)
 {
-    for (std::size_t item = 0; item < kLedColours.size(); ++item) {
-        if (kLedColours[item].identifier == identifier)
-            return static_cast<int>(item);
-    }
-    throw "no LED colour has this identifier";
+    return ListIndex(kLedColours, &LedColour::identifier, identifier);
 }
 
 // Red, also taken when no colour is selected.

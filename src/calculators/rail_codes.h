@@ -1,7 +1,8 @@
 #pragma once
 
+#include "calculators/list_table.h"
+
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace calc {
@@ -30,11 +31,7 @@ inline constexpr auto kRailCodes = std::to_array<RailCode>({
 // The position in the list of the rail code with this caption; a wrong caption does not compile.
 consteval int RailCodeIndex(std::string_view caption)
 {
-    for (std::size_t item = 0; item < kRailCodes.size(); ++item) {
-        if (kRailCodes[item].caption == caption)
-            return static_cast<int>(item);
-    }
-    throw "no rail code has this caption";
+    return ListIndex(kRailCodes, &RailCode::caption, caption);
 }
 
 // The list opens on code 100, which is also taken when no code is selected.
@@ -43,8 +40,7 @@ inline constexpr int kDefaultRailCode = RailCodeIndex("100");
 // The row an item index selects; code 100 outside the list.
 constexpr const RailCode& RailCodeAt(int itemIndex)
 {
-    const bool inList = itemIndex >= 0 && itemIndex < static_cast<int>(kRailCodes.size());
-    return kRailCodes[static_cast<std::size_t>(inList ? itemIndex : kDefaultRailCode)];
+    return ListRow(kRailCodes, itemIndex, kDefaultRailCode);
 }
 
 } // namespace calc

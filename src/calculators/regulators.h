@@ -1,7 +1,8 @@
 #pragma once
 
+#include "calculators/list_table.h"
+
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace calc {
@@ -33,11 +34,7 @@ inline constexpr auto kRegulatorRows = std::to_array<RegulatorRow>({
 // The position in the list of the regulator with this caption; a wrong caption does not compile.
 consteval int RegulatorIndex(std::string_view caption)
 {
-    for (std::size_t item = 0; item < kRegulatorRows.size(); ++item) {
-        if (kRegulatorRows[item].caption == caption)
-            return static_cast<int>(item);
-    }
-    throw "no regulator has this caption";
+    return ListIndex(kRegulatorRows, &RegulatorRow::caption, caption);
 }
 
 // The list opens on the LM317, which is also taken for no selection or an index past the list.

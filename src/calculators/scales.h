@@ -1,7 +1,8 @@
 #pragma once
 
+#include "calculators/list_table.h"
+
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace calc {
@@ -34,14 +35,7 @@ inline constexpr auto kScales = std::to_array<Scale>({
 });
 
 // The position in the list of the scale with this caption; a wrong caption does not compile.
-consteval int ScaleIndex(std::string_view caption)
-{
-    for (std::size_t item = 0; item < kScales.size(); ++item) {
-        if (kScales[item].caption == caption)
-            return static_cast<int>(item);
-    }
-    throw "no scale has this caption";
-}
+consteval int ScaleIndex(std::string_view caption) { return ListIndex(kScales, &Scale::caption, caption); }
 
 // The list opens on HO.
 inline constexpr int kDefaultScale = ScaleIndex("HO - (1/87)");
@@ -49,10 +43,6 @@ inline constexpr int kDefaultScale = ScaleIndex("HO - (1/87)");
 inline constexpr int kFallbackScale = ScaleIndex("Aucune - (1/1)");
 
 // The row an item index selects; the 1/1 row outside the list.
-constexpr const Scale& ScaleAt(int itemIndex)
-{
-    const bool inList = itemIndex >= 0 && itemIndex < static_cast<int>(kScales.size());
-    return kScales[static_cast<std::size_t>(inList ? itemIndex : kFallbackScale)];
-}
+constexpr const Scale& ScaleAt(int itemIndex) { return ListRow(kScales, itemIndex, kFallbackScale); }
 
 } // namespace calc
