@@ -107,3 +107,45 @@ class Program:
             self.process.terminate()
             self.process.wait(timeout=10)
         self.folder.cleanup()
+
+
+class Hands(Program):
+    """One running copy, its accessible tree, and the user's hands."""
+
+    def find(self, role, name, within=None):
+        """The control on screen (the other tabs' are not) with that role and name."""
+        for node in walk(within or self.window):
+            if (node.getRoleName() == role and node.name == name
+                    and node.getState().contains(pyatspi.STATE_SHOWING)):
+                return node
+        raise AssertionError(f"no {role} named {name!r} on screen")
+
+    def result(self, caption, within=None, outside=None):
+        """The result label that the caption labels (its own name is the value shown)."""
+        for node in walk(within or self.window):
+            if node.getRoleName() == "label" and caption in labelled_by(node):
+                if outside is None or not any(n == node for n in walk(outside)):
+                    return node
+        raise AssertionError(f"no result labelled {caption!r}")
+
+    def click(self, node):
+        click(node)
+        time.sleep(0.2)
+
+    def keys(self, *keys):
+        xdotool("key", "--delay", "60", *keys)
+        time.sleep(0.2)
+
+    def type(self, text):
+        xdotool("type", "--delay", "60", text)
+        time.sleep(0.2)
+
+    def replace(self, field, text):
+        """Click into a field, select all, type."""
+        self.click(field)
+        self.keys("ctrl+a", "BackSpace")
+        self.type(text)
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)

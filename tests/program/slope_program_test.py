@@ -11,53 +11,14 @@ import time
 import unittest
 
 import atspi_program
-from atspi_program import labelled_by, pyatspi, walk
+from atspi_program import text_of
 
 PROGRAM = None
 
 
-class Program(atspi_program.Program):
+def Program(locale):
     """One running copy, its accessible tree, and the user's hands."""
-
-    def __init__(self, locale):
-        super().__init__(PROGRAM, locale)
-
-    def find(self, role, name, within=None):
-        """The control on screen (the other tabs' are not) with that role and name."""
-        for node in walk(within or self.window):
-            if (node.getRoleName() == role and node.name == name
-                    and node.getState().contains(pyatspi.STATE_SHOWING)):
-                return node
-        raise AssertionError(f"no {role} named {name!r} on screen")
-
-    def result(self, caption):
-        """The result label that the caption labels (its own name is the value shown)."""
-        for node in walk(self.window):
-            if node.getRoleName() == "label" and caption in labelled_by(node):
-                return node
-        raise AssertionError(f"no result labelled {caption!r}")
-
-    def click(self, node):
-        atspi_program.click(node)
-        time.sleep(0.2)
-
-    def keys(self, *keys):
-        atspi_program.xdotool("key", "--delay", "60", *keys)
-        time.sleep(0.2)
-
-    def type(self, text):
-        atspi_program.xdotool("type", "--delay", "60", text)
-        time.sleep(0.2)
-
-    def replace(self, field, text):
-        """Click into a field, select all, type."""
-        self.click(field)
-        self.keys("ctrl+a", "BackSpace")
-        self.type(text)
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
+    return atspi_program.Hands(PROGRAM, locale)
 
 
 class SlopeTest(unittest.TestCase):
