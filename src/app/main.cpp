@@ -60,11 +60,11 @@ int main(int argc, char* argv[])
         std::fputs(line.constData(), stderr);
     }
     if (anotherCopyRuns) {
-        // The running copy comes forward in place of a second window; one that does not answer
-        // soon (stopped, hung, or another program holding the name) is not waited for, but the
+        // The running copy came forward in place of a second window; one that did not answer
+        // soon (stopped, hung, or another program holding the name) was not waited for, but the
         // user is told why no window came. This copy builds no window of its own: reading the
         // translations could only bring up an error box.
-        if (!UniqueInstance.holderRaised() && !UniqueInstance.askHolderToRaise())
+        if (!UniqueInstance.holderRaised())
             std::fputs("Corvane.vx: a copy is already running and could not be brought forward.\n", stderr);
         return EXIT_SUCCESS;
     }

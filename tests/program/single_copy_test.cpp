@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,13 +56,27 @@ private slots:
     void readOnlyRuntimeFolder();
     void deletedLockFile_data();
     void deletedLockFile();
+    void foreignSocketIsReplaced_data();
+    void foreignSocketIsReplaced();
+    void fullRuntimeFolder_data();
+    void fullRuntimeFolder();
+    void folderInPlaceOfHeldLock();
+    void runtimeFolderDeletedUnderRunningCopy();
+    void everyStartEnds_data();
+    void everyStartEnds();
 
 private:
     // The test's own runtime, temporary and cache folders: nothing is shared with a real copy.
     QProcessEnvironment environment() const;
+    // Another user's copy on the same display: its guard's folders are not ours.
+    QProcessEnvironment anotherUsersEnvironment(const QString& root) const;
     QProcess* start(const QProcessEnvironment& environment, const QString& workDir = {});
     QProcess* start() { return start(environment()); }
     QString lockPath() const { return m_root->filePath(QStringLiteral("run/tuniqueinstance_Lumetra")); }
+    QString socketPath() const { return lockPath() + QStringLiteral(".socket"); }
+    QString fallbackFolder() const { return m_root->filePath(QStringLiteral("tmp/corvane-vx-%1").arg(::geteuid())); }
+    // Mounts a 64 KiB tmpfs over the runtime folder (root only); false when it cannot.
+    bool mountSmallRuntimeFolder();
     // Starts a second copy and checks that it ends by itself, with status 0 and no window.
     void expectSecondCopyEnds(const QProcessEnvironment& environment, const QString& workDir = {});
     // With the copy `ours` running, covers its window with another user's copy, then starts a
@@ -116,6 +131,15 @@ QProcessEnvironment SingleCopyTest::environment() const
     return environment;
 }
 
+QProcessEnvironment SingleCopyTest::anotherUsersEnvironment(const QString& root) const
+{
+    QProcessEnvironment other = environment();
+    other.insert(QStringLiteral("XDG_RUNTIME_DIR"), root);
+    other.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
+    other.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
+    return other;
+}
+
 QProcess* SingleCopyTest::start(const QProcessEnvironment& environment, const QString& workDir)
 {
     auto* process = new QProcess;
@@ -146,10 +170,8 @@ void SingleCopyTest::expectSecondStartRaises(QProcess* ours, const QProcessEnvir
 {
     QVERIFY(WaitForWindow(ours->processId()));
     const QString ourWindow = WindowsOf(ours->processId()).first();
-    QTemporaryDir otherRuntime;
-    QProcessEnvironment other = this->environment();
-    other.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
-    QProcess* theirs = start(other);
+    QTemporaryDir otherUser;
+    QProcess* theirs = start(anotherUsersEnvironment(otherUser.path()));
     QVERIFY(theirs->waitForStarted());
     QVERIFY(WaitForWindow(theirs->processId()));
     const QString theirWindow = WindowsOf(theirs->processId()).first();
@@ -466,10 +488,8 @@ void SingleCopyTest::secondStartBringsWindowForward()
     const QString ourWindow = WindowsOf(ours->processId()).first();
 
     // Another user's copy opens over it: same size, same centred place.
-    QTemporaryDir otherRuntime;
-    QProcessEnvironment other = environment();
-    other.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
-    QProcess* theirs = start(other);
+    QTemporaryDir otherUser;
+    QProcess* theirs = start(anotherUsersEnvironment(otherUser.path()));
     QVERIFY(theirs->waitForStarted());
     QVERIFY(WaitForWindow(theirs->processId()));
     const QString theirWindow = WindowsOf(theirs->processId()).first();
@@ -688,6 +708,269 @@ void SingleCopyTest::deletedLockFile()
         return held;
     };
     QTRY_VERIFY_WITH_TIMEOUT(lockHeld(), 10000);
+}
+
+namespace {
+
+// A socket file bound at path, listening with the given queue; nobody ever accepts on it.
+int BindSocket(const QString& path, int queue = 16)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(native.size()) >= sizeof(address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, queue) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when a copy answers at the socket as a later start would ask it.
+bool Answers(const QString& path)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(1000))
+        return false;
+    socket.write("raise\n");
+    QElapsedTimer timer;
+    timer.start();
+    while (!socket.canReadLine() && timer.elapsed() < 1000)
+        socket.waitForReadyRead(100);
+    return socket.canReadLine() && socket.readLine() == "raised\n";
+}
+
+// Files made in the folder until its file system has no inode left, then one until no byte is left.
+int FillFolder(const QString& folder)
+{
+    int made = 0;
+    for (;; ++made) {
+        const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/filler%1").arg(made)).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            break;
+        ::close(fd);
+    }
+    QFile bytes(folder + QStringLiteral("/filler0"));
+    if (bytes.open(QIODevice::WriteOnly)) {
+        const QByteArray block(4096, 'x');
+        while (bytes.write(block) == block.size() && bytes.flush()) {
+        }
+    }
+    return made;
+}
+
+} // namespace
+
+bool SingleCopyTest::mountSmallRuntimeFolder()
+{
+    const QString runtime = m_root->filePath(QStringLiteral("run"));
+    if (::geteuid() != 0 ||
+        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=64k,nr_inodes=16,mode=0700"),
+                                                    QStringLiteral("tmpfs"), runtime}) != 0)
+        return false;
+    m_mounted = runtime;
+    return true;
+}
+
+void SingleCopyTest::foreignSocketIsReplaced_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("dead socket bound in its place") << "dead";
+    QTest::newRow("listener that never answers") << "silent";
+    // Stopped, its lock deleted, a second copy started and ended by SIGTERM, then continued.
+    QTest::newRow("copy ended by SIGTERM while ours was stopped") << "sigterm";
+}
+
+void SingleCopyTest::foreignSocketIsReplaced()
+{
+    // The running copy's socket is swapped for one it did not make: within its check it takes
+    // its place back, and a later start brings its window forward again.
+    QFETCH(QString, how);
+    QProcess* ours = start();
+    QVERIFY(ours->waitForStarted());
+    QVERIFY(WaitForWindow(ours->processId()));
+    QVERIFY(Answers(socketPath()));
+    int planted = -1;
+    if (how == QLatin1String("sigterm")) {
+        QCOMPARE(::kill(static_cast<pid_t>(ours->processId()), SIGSTOP), 0);
+        QVERIFY(QFile::remove(lockPath()));
+        QProcess* other = start();
+        QVERIFY(other->waitForStarted());
+        QVERIFY(WaitForWindow(other->processId()));
+        QCOMPARE(::kill(static_cast<pid_t>(other->processId()), SIGTERM), 0);
+        QVERIFY(other->waitForFinished(5000));
+        QCOMPARE(::kill(static_cast<pid_t>(ours->processId()), SIGCONT), 0);
+        QCOMPARE(QFileInfo(socketPath()).exists(), true); // the ended copy's, answered by nobody
+    } else {
+        QVERIFY(QFile::remove(socketPath()));
+        planted = BindSocket(socketPath());
+        QVERIFY(planted >= 0);
+        if (how == QLatin1String("dead")) {
+            ::close(planted);
+            planted = -1;
+        }
+        QVERIFY(!Answers(socketPath()));
+    }
+    QVERIFY(WaitUntil([this] { return Answers(socketPath()); }, 10000));
+    expectSecondStartRaises(ours, environment());
+    QCOMPARE(WindowsOf(ours->processId()).size(), 1);
+    if (planted >= 0)
+        ::close(planted);
+}
+
+void SingleCopyTest::fullRuntimeFolder_data()
+{
+    QTest::addColumn<bool>("lockMadeBefore"); // the lock file was made before the folder filled up
+    QTest::newRow("no inode left") << false;
+    QTest::newRow("no inode left, lock file already there") << true;
+}
+
+void SingleCopyTest::fullRuntimeFolder()
+{
+    // A full runtime folder cannot hold the guard, like a read-only one: the guard goes to the
+    // fallback folder, and there is one window.
+    QFETCH(bool, lockMadeBefore);
+    if (!mountSmallRuntimeFolder())
+        QSKIP("a small tmpfs cannot be mounted here (needs root)");
+    if (lockMadeBefore)
+        WriteFile(lockPath(), {});
+    QVERIFY(FillFolder(m_root->filePath(QStringLiteral("run"))) > 0);
+    QVERIFY(!QFile(m_root->filePath(QStringLiteral("run/one-more"))).open(QIODevice::WriteOnly));
+
+    QProcess* ours = start();
+    QVERIFY(ours->waitForStarted());
+    expectSecondStartRaises(ours, environment());
+    QVERIFY2(!ours->readAllStandardError().contains("guard is off"), "the guard turned off");
+    QVERIFY(QFileInfo::exists(fallbackFolder() + QStringLiteral("/tuniqueinstance_Lumetra")));
+}
+
+void SingleCopyTest::folderInPlaceOfHeldLock()
+{
+    // The running copy's lock file is swapped for a folder that cannot be taken away: a start
+    // asks the socket before it gives up, and the running copy keeps its socket in place.
+    QProcess* ours = start();
+    QVERIFY(ours->waitForStarted());
+    QVERIFY(WaitForWindow(ours->processId()));
+    QVERIFY(QFile::remove(lockPath()));
+    QVERIFY(QDir().mkpath(lockPath() + QStringLiteral("/inside")));
+    expectSecondStartRaises(ours, environment());
+
+    QVERIFY(QFile::remove(socketPath()));
+    QVERIFY(WaitUntil([this] { return Answers(socketPath()); }, 10000));
+    expectSecondStartRaises(ours, environment());
+    QCOMPARE(WindowsOf(ours->processId()).size(), 1);
+    QVERIFY(QFileInfo(lockPath() + QStringLiteral("/inside")).isDir());
+}
+
+void SingleCopyTest::runtimeFolderDeletedUnderRunningCopy()
+{
+    // Nothing of the running copy is left to find: the next start waits for it to settle in
+    // the fallback folder and brings it forward there.
+    QProcess* ours = start();
+    QVERIFY(ours->waitForStarted());
+    QVERIFY(WaitForWindow(ours->processId()));
+    QVERIFY(QDir(m_root->filePath(QStringLiteral("run"))).removeRecursively());
+    expectSecondStartRaises(ours, environment());
+    QCOMPARE(WindowsOf(ours->processId()).size(), 1);
+    QVERIFY(QFileInfo::exists(fallbackFolder() + QStringLiteral("/tuniqueinstance_Lumetra")));
+    expectSecondCopyEnds(environment());
+}
+
+void SingleCopyTest::everyStartEnds_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("window"); // the start is the one copy and shows its window
+    // Another program holds the lock in each of these, and answers nobody.
+    QTest::newRow("dead socket") << "dead socket" << false;
+    QTest::newRow("listener whose queue is full") << "full queue" << false;
+    QTest::newRow("FIFO at the socket path") << "fifo" << false;
+    QTest::newRow("folder locked, listener that never answers") << "folder locked" << false;
+    // Nothing holds the lock.
+    QTest::newRow("every folder locked by another program") << "all folders locked" << true;
+    QTest::newRow("runtime folder deleted, no copy running") << "runtime deleted" << true;
+    QTest::newRow("folder at the lock path, listener that never answers") << "folder at lock" << true;
+}
+
+void SingleCopyTest::everyStartEnds()
+{
+    // Whatever lies in the folders, a start ends by itself, or shows its window, within a few
+    // seconds; how long it took is printed.
+    QFETCH(QString, state);
+    QFETCH(bool, window);
+    const QString runtime = m_root->filePath(QStringLiteral("run"));
+    QVERIFY(QDir().mkpath(fallbackFolder()));
+    QVERIFY(QDir().mkpath(m_root->filePath(QStringLiteral("cache/corvane-vx-%1").arg(::geteuid()))));
+    std::vector<int> held; // descriptors of the other program, closed at the end
+    const auto lockFolder = [&held](const QString& folder) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        held.push_back(fd);
+    };
+    if (!window) {
+        const int lock = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(lock >= 0);
+        QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        held.push_back(lock);
+    }
+    if (state == QLatin1String("dead socket")) {
+        const int fd = BindSocket(socketPath());
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    } else if (state == QLatin1String("full queue")) {
+        held.push_back(BindSocket(socketPath(), 0));
+        QVERIFY(held.back() >= 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(socketPath());
+        std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+        for (int i = 0; i < 8; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            QVERIFY(fd >= 0);
+            held.push_back(fd);
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+                break; // the queue is full
+        }
+    } else if (state == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(socketPath()).constData(), 0600), 0);
+    } else if (state == QLatin1String("folder locked")) {
+        lockFolder(runtime);
+        held.push_back(BindSocket(socketPath()));
+        QVERIFY(held.back() >= 0);
+    } else if (state == QLatin1String("all folders locked")) {
+        lockFolder(runtime);
+        lockFolder(fallbackFolder());
+        lockFolder(m_root->filePath(QStringLiteral("cache/corvane-vx-%1").arg(::geteuid())));
+    } else if (state == QLatin1String("runtime deleted")) {
+        QVERIFY(QDir(runtime).removeRecursively());
+    } else if (state == QLatin1String("folder at lock")) {
+        QVERIFY(QDir().mkpath(lockPath() + QStringLiteral("/inside")));
+        held.push_back(BindSocket(socketPath()));
+        QVERIFY(held.back() >= 0);
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    if (window) {
+        QProcess* process = start();
+        QVERIFY(process->waitForStarted());
+        QVERIFY(WaitForWindow(process->processId(), 20000));
+    } else {
+        expectSecondCopyEnds(environment());
+        QVERIFY(m_processes.last()->readAllStandardError().contains("could not be brought forward"));
+    }
+    qInfo("%s: %lld ms from start to %s", qPrintable(state), static_cast<long long>(timer.elapsed()),
+          window ? "window" : "end");
+    for (const int fd : held)
+        ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(SingleCopyTest)
