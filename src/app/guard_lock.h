@@ -11,8 +11,9 @@
 // that every copy tries in the same order. On Unix the places are folders of the user's own (the
 // runtime folder, then one the program makes under the temporary folder, then under the cache
 // folder) and the name is a lock held on a file there, which the system drops with a copy that
-// crashed or was killed. On Windows the one place is a named mutex of the user's session. Beside
-// each place lies the raise channel where a holder there listens.
+// crashed or was killed; the holder holds the next usable place as well, so that it can still be
+// found when its first folder is deleted under it. On Windows the one place is a named mutex of
+// the user's session. Beside each place lies the raise channel where a holder there listens.
 class GuardLock {
 public:
     enum class Outcome {
@@ -38,22 +39,24 @@ public:
 
     // Tries the places in order. Every wait for another start is bounded by `deadline`.
     Outcome take(const SettleFn& settle, QDeadlineTimer deadline);
-    // The raise channel of the place where the name was taken, found held, or found blocked.
+    // The raise channel of the place where the name was found held, or found blocked.
     QString channel() const { return m_channel; }
     // The raise channels of every place a holder may listen in, in order.
     QStringList channels() const;
+    // The raise channels of the places this process holds.
+    QStringList heldChannels() const;
     QString failure() const { return m_failure; }
-    // True when a holder may be on its way to another place right now: its place was deleted
-    // under it, and it moves within one of its checks.
-    bool holderMayBeMoving() const;
-    // Run now and then by the holder: the lock made again where it was removed, or moved to the
-    // first usable place when its whole place is gone (channel() then changes). False when
-    // another process holds the name now.
+    // Run now and then by the holder: each lock made again where it was removed, a place whose
+    // folder is gone let go, and places taken again until two are held. False when this process
+    // holds no place any more: another process holds the name now.
     bool keep();
 
 private:
     struct Held;
     std::unique_ptr<Held> m_held;
+    // Unix: takes the first usable place after the folder `after` (from the first when empty);
+    // false when another process holds the place it came to.
+    bool holdNextPlace(const QString& after, QDeadlineTimer wait);
     QString m_name;
     QString m_channel;
     QString m_failure;

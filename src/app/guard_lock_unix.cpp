@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -204,19 +206,75 @@ Attempt TryLock(const QString& lockPath, int& fd, QString& failure)
     return Attempt::CannotHoldHere;
 }
 
-} // namespace
-
-struct GuardLock::Held {
-    int fd = -1; // the lock lasts as long as the descriptor is open
+// A place this process holds: the lock lasts as long as the descriptor is open.
+struct HeldPlace {
+    int fd = -1;
     QString folder;
     QString lockPath;
-    void release()
+    QString channel;
+    HeldPlace(int descriptor, const Place& place, const QString& name)
+        : fd(descriptor),
+          folder(place.folder),
+          lockPath(LockPath(place, name)),
+          channel(ChannelPath(place, name))
+    {}
+    HeldPlace(HeldPlace&& other) noexcept
+        : fd(std::exchange(other.fd, -1)),
+          folder(std::move(other.folder)),
+          lockPath(std::move(other.lockPath)),
+          channel(std::move(other.channel))
+    {}
+    HeldPlace& operator=(HeldPlace&& other) noexcept
+    {
+        std::swap(fd, other.fd);
+        std::swap(folder, other.folder);
+        std::swap(lockPath, other.lockPath);
+        std::swap(channel, other.channel);
+        return *this;
+    }
+    ~HeldPlace()
     {
         if (fd >= 0)
             ::close(fd);
-        fd = -1;
     }
-    ~Held() { release(); }
+};
+
+bool FolderIsGone(const QString& folder)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(folder).constData(), &info) != 0 && errno == ENOENT;
+}
+
+// The lock file of a held place in place again where it was removed or replaced. False when a
+// copy that started meanwhile holds the new one.
+bool KeepLockFile(HeldPlace& place)
+{
+    const QByteArray path = QFile::encodeName(place.lockPath);
+    struct stat held {};
+    struct stat there {};
+    if (::fstat(place.fd, &held) == 0 && ::lstat(path.constData(), &there) == 0 &&
+        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
+        return true;
+    // A start that holds the folder is not waited for: it may be asking this copy.
+    const FolderLock folderLock(place.folder, QDeadlineTimer(0));
+    if (!folderLock.held())
+        return true;
+    int fd = -1;
+    QString failure;
+    switch (TryLock(place.lockPath, fd, failure)) {
+    case Attempt::HeldByOther: return false;
+    case Attempt::InTheWay:
+    case Attempt::CannotHoldHere:
+        return true; // the old file is still held, and starts that cannot take the lock ask
+    case Attempt::Taken: ::close(std::exchange(place.fd, fd)); return true;
+    }
+    return true;
+}
+
+} // namespace
+
+struct GuardLock::Held {
+    std::vector<HeldPlace> places; // in the order starts try them, two at most
 };
 
 GuardLock::GuardLock(QString name) : m_held(std::make_unique<Held>()), m_name(std::move(name)) {}
@@ -233,14 +291,12 @@ QStringList GuardLock::channels() const
     return channels;
 }
 
-bool GuardLock::holderMayBeMoving() const
+QStringList GuardLock::heldChannels() const
 {
-    // The session's runtime folder exists for as long as the user is logged in: when it is gone,
-    // it was deleted, maybe under a running copy.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    struct stat info {};
-    return QDir::isAbsolutePath(runtime) && ::lstat(QFile::encodeName(runtime).constData(), &info) != 0 &&
-           errno == ENOENT;
+    QStringList channels;
+    for (const HeldPlace& place : m_held->places)
+        channels.append(place.channel);
+    return channels;
 }
 
 GuardLock::Outcome GuardLock::take(const SettleFn& settle, QDeadlineTimer deadline)
@@ -266,16 +322,14 @@ GuardLock::Outcome GuardLock::take(const SettleFn& settle, QDeadlineTimer deadli
         case Attempt::CannotHoldHere: passedOver.append(lockPath + QStringLiteral(": ") + failure); continue;
         case Attempt::Taken: break;
         }
-        m_held->fd = fd;
-        m_held->folder = place.folder;
-        m_held->lockPath = lockPath;
+        HeldPlace held(fd, place, m_name);
         switch (settle(m_channel, failure)) {
-        case Settle::Stay: return Outcome::Held;
-        case Settle::Yield: m_held->release(); return Outcome::Yielded;
-        case Settle::Next:
-            m_held->release();
-            passedOver.append(m_channel + QStringLiteral(": ") + failure);
-            continue;
+        case Settle::Stay:
+            m_held->places.push_back(std::move(held));
+            holdNextPlace(place.folder, FolderWait(deadline));
+            return Outcome::Held;
+        case Settle::Yield: return Outcome::Yielded;
+        case Settle::Next: passedOver.append(m_channel + QStringLiteral(": ") + failure); continue;
         }
     }
     m_channel.clear();
@@ -284,61 +338,45 @@ GuardLock::Outcome GuardLock::take(const SettleFn& settle, QDeadlineTimer deadli
     return Outcome::Off;
 }
 
-bool GuardLock::keep()
+bool GuardLock::holdNextPlace(const QString& after, QDeadlineTimer wait)
 {
-    if (m_held->fd < 0)
-        return false;
-    struct stat folder {};
-    if (::lstat(QFile::encodeName(m_held->folder).constData(), &folder) != 0 && errno == ENOENT) {
-        // The whole folder went: held again where a start looks first now. A start that holds a
-        // folder is not waited for: it may be asking this copy.
-        for (const Place& place : Places()) {
-            QString failure;
-            if (!PreparePlace(place, m_name, failure))
-                continue;
-            const QString lockPath = LockPath(place, m_name);
-            const FolderLock folderLock(place.folder, QDeadlineTimer(0));
-            if (!folderLock.held())
-                return true;
-            int fd = -1;
-            switch (TryLock(lockPath, fd, failure)) {
-            case Attempt::HeldByOther: return false;
-            case Attempt::CannotHoldHere: continue;
-            case Attempt::InTheWay: break; // starts that meet it ask the channel there
-            case Attempt::Taken:
-                m_held->release();
-                m_held->fd = fd;
-                break;
-            }
-            m_held->folder = place.folder;
-            m_held->lockPath = lockPath;
-            m_channel = ChannelPath(place, m_name);
-            return true;
-        }
-        return true;
+    const QList<Place> places = Places();
+    auto next = places.cbegin();
+    if (!after.isEmpty()) {
+        next = std::find_if(places.cbegin(), places.cend(),
+                            [&after](const Place& place) { return place.folder == after; });
+        if (next != places.cend())
+            ++next;
     }
-
-    const QByteArray path = QFile::encodeName(m_held->lockPath);
-    struct stat held {};
-    struct stat there {};
-    if (::fstat(m_held->fd, &held) == 0 && ::lstat(path.constData(), &there) == 0 &&
-        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
-        return true;
-    // Removed or replaced: made again, unless a copy that started meanwhile holds the new one.
-    const FolderLock folderLock(m_held->folder, QDeadlineTimer(0));
-    if (!folderLock.held())
-        return true;
-    int fd = -1;
-    QString failure;
-    switch (TryLock(m_held->lockPath, fd, failure)) {
-    case Attempt::HeldByOther: return false;
-    case Attempt::InTheWay:
-    case Attempt::CannotHoldHere:
-        return true; // the old file is still held, and starts that cannot take the lock ask
-    case Attempt::Taken:
-        m_held->release();
-        m_held->fd = fd;
-        return true;
+    for (; next != places.cend(); ++next) {
+        QString failure;
+        if (!PreparePlace(*next, m_name, failure))
+            continue;
+        const FolderLock folderLock(next->folder, wait);
+        int fd = -1;
+        switch (TryLock(LockPath(*next, m_name), fd, failure)) {
+        case Attempt::HeldByOther: return false;
+        case Attempt::InTheWay:
+        case Attempt::CannotHoldHere: continue;
+        case Attempt::Taken: m_held->places.emplace_back(fd, *next, m_name); return true;
+        }
     }
     return true;
+}
+
+bool GuardLock::keep()
+{
+    std::vector<HeldPlace>& held = m_held->places;
+    // A place whose folder went is let go, and so is one that a copy holds now that started
+    // while this one could not be reached; the others keep their lock files.
+    held.erase(
+        std::remove_if(held.begin(), held.end(),
+                       [](HeldPlace& place) { return FolderIsGone(place.folder) || !KeepLockFile(place); }),
+        held.end());
+    // Two places held again: a start that meets either finds this copy.
+    if (held.empty() && !holdNextPlace({}, QDeadlineTimer(0)))
+        return false;
+    if (held.size() == 1)
+        holdNextPlace(held.front().folder, QDeadlineTimer(0));
+    return !held.empty();
 }

@@ -26,7 +26,12 @@ GuardLock::~GuardLock() = default;
 
 QStringList GuardLock::channels() const { return {m_channel}; }
 
-bool GuardLock::holderMayBeMoving() const { return false; }
+QStringList GuardLock::heldChannels() const
+{
+    if (!m_held->mutex)
+        return {};
+    return {m_channel};
+}
 
 GuardLock::Outcome GuardLock::take(const SettleFn& settle, QDeadlineTimer)
 {

@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 #if !defined(Q_OS_WIN)
 #include <cerrno>
 #include <cstring>
@@ -58,16 +60,16 @@ RaiseServer::RaiseServer(QObject* parent) : QObject(parent) {}
 
 RaiseServer::~RaiseServer() = default;
 
-void RaiseServer::close()
-{
-    delete m_server; // with its connections; on Unix its socket file goes too
-    m_server = nullptr;
-    m_channel.clear();
-}
-
 bool RaiseServer::listen(const QString& channel, QString& failure)
 {
-    close();
+    for (qsizetype i = 0; i < m_listeners.size(); ++i) {
+        if (m_listeners[i].channel == channel) {
+            delete m_listeners.takeAt(i).server; // with its connections; on Unix its socket file too
+            break;
+        }
+    }
+    Listener listener;
+    listener.channel = channel;
     auto* server = new QLocalServer(this);
 #if defined(Q_OS_WIN)
     server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -97,18 +99,31 @@ bool RaiseServer::listen(const QString& channel, QString& failure)
         delete server;
         return false;
     }
-    m_device = made.st_dev;
-    m_inode = made.st_ino;
+    listener.device = made.st_dev;
+    listener.inode = made.st_ino;
 #endif
-    m_server = server;
-    m_channel = channel;
-    connect(server, &QLocalServer::newConnection, this, &RaiseServer::serveNewConnections);
+    listener.server = server;
+    m_listeners.append(listener);
+    connect(server, &QLocalServer::newConnection, this, [this, server] { serveNewConnections(server); });
     return true;
 }
 
-bool RaiseServer::isInPlace() const
+void RaiseServer::keepListening(const QStringList& channels)
 {
-    if (!m_server || !m_server->isListening())
+    for (const QString& channel : channels) {
+        const auto found =
+            std::find_if(m_listeners.cbegin(), m_listeners.cend(),
+                         [&channel](const Listener& listener) { return listener.channel == channel; });
+        if (found == m_listeners.cend() || !isInPlace(*found)) {
+            QString failure;
+            listen(channel, failure); // tried again at the next check
+        }
+    }
+}
+
+bool RaiseServer::isInPlace(const Listener& listener) const
+{
+    if (!listener.server->isListening())
         return false; // accepting fails when the process runs out of files, and the server closes
 #if defined(Q_OS_WIN)
     return true;
@@ -116,14 +131,14 @@ bool RaiseServer::isInPlace() const
     // Removed, or replaced by another socket that nobody answers on: later copies would never
     // reach this one.
     struct stat there {};
-    return ::lstat(QFile::encodeName(m_channel).constData(), &there) == 0 && S_ISSOCK(there.st_mode) &&
-           there.st_dev == m_device && there.st_ino == m_inode;
+    return ::lstat(QFile::encodeName(listener.channel).constData(), &there) == 0 && S_ISSOCK(there.st_mode) &&
+           there.st_dev == listener.device && there.st_ino == listener.inode;
 #endif
 }
 
-void RaiseServer::serveNewConnections()
+void RaiseServer::serveNewConnections(QLocalServer* server)
 {
-    while (QLocalSocket* peer = m_server->nextPendingConnection()) {
+    while (QLocalSocket* peer = server->nextPendingConnection()) {
         m_peers.append(peer);
         connect(peer, &QObject::destroyed, this, [this, peer] { m_peers.removeOne(peer); });
         connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);

@@ -16,9 +16,10 @@ bool AskToRaise(const QString& channel, QDeadlineTimer deadline);
 // Asks at each channel in turn, all within one deadline; true as soon as one copy answers.
 bool AskAnyToRaise(const QStringList& channels, QDeadlineTimer deadline);
 
-// Where the running copy hears later copies ask it to come forward: a local socket (a named pipe
-// on Windows). One short request per connection; a connection that does not ask at once is
-// dropped, and a flood of them cannot use up the process's files.
+// Where the running copy hears later copies ask it to come forward: local sockets (a named pipe
+// on Windows), one for each place where it holds the guard. One short request per connection; a
+// connection that does not ask at once is dropped, and a flood of them cannot use up the
+// process's files.
 class RaiseServer : public QObject {
     Q_OBJECT
 
@@ -26,25 +27,29 @@ public:
     explicit RaiseServer(QObject* parent = nullptr);
     ~RaiseServer() override;
 
-    // Listens at `channel`; on Unix whatever lies at its path (a dead socket, another program's)
-    // is replaced, since the caller holds the guard. `failure` says why when it cannot.
+    // Listens at `channel`, in place of an earlier listener there; on Unix whatever lies at its
+    // path (a dead socket, another program's) is replaced, since the caller holds the guard
+    // there. `failure` says why when it cannot.
     bool listen(const QString& channel, QString& failure);
-    void close();
-    QString channel() const { return m_channel; }
-    // True when a copy that connects to the channel reaches this server: it listens, and on Unix
-    // the socket file at its path is the very one it made, not one bound there since.
-    bool isInPlace() const;
+    // Listens again at each of `channels` where a copy that connects would not reach this
+    // process: the server stopped, or on Unix the socket file at its path is not the one it
+    // made. Listeners at other channels are left alone: another copy may hold that place now.
+    void keepListening(const QStringList& channels);
 
 signals:
     void raiseRequested();
 
 private:
-    void serveNewConnections();
+    struct Listener {
+        QLocalServer* server = nullptr;
+        QString channel;
+        // The socket file this listener made, as the file system names it (Unix).
+        quint64 device = 0;
+        quint64 inode = 0;
+    };
+    bool isInPlace(const Listener& listener) const;
+    void serveNewConnections(QLocalServer* server);
 
-    QLocalServer* m_server = nullptr;
-    QString m_channel;
-    // The socket file this server made, as the file system names it (Unix).
-    quint64 m_device = 0;
-    quint64 m_inode = 0;
+    QList<Listener> m_listeners;
     QList<QLocalSocket*> m_peers; // open connections, oldest first
 };

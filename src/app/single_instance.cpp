@@ -3,7 +3,6 @@
 #include "app/guard_lock.h"
 #include "app/raise_channel.h"
 
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -15,8 +14,6 @@ namespace {
 constexpr qint64 kStartBudgetMs = 5000;
 // How often the holder checks that its lock and its channel are still in place.
 constexpr int kGuardCheckMs = 2000;
-// A holder whose folder was deleted under it holds the name again elsewhere at its next check.
-constexpr qint64 kHolderMoveWaitMs = kGuardCheckMs + 1000;
 // A holder found by its lock answers at once unless it is stopped or hung.
 constexpr qint64 kAskHolderMs = 2000;
 // After taking the lock, a holder in another place (or whose lock file was removed) is asked.
@@ -42,23 +39,12 @@ bool TUniqueInstance::tryHold()
 {
     const QDeadlineTimer budget(kStartBudgetMs);
     m_lock = std::make_unique<GuardLock>(guardName());
-    if (m_lock->holderMayBeMoving()) {
-        // Asked again and again until the holder had time to make its channel elsewhere.
-        const QDeadlineTimer moved = Within(budget, kHolderMoveWaitMs);
-        while (!moved.hasExpired()) {
-            if (AskAnyToRaise(m_lock->channels(), Within(moved, kAskAfterTakingMs))) {
-                m_holderRaised = true;
-                return false;
-            }
-            QThread::msleep(100);
-        }
-    }
-
     m_server = new RaiseServer(this);
     connect(m_server, &RaiseServer::raiseRequested, this, &TUniqueInstance::raiseRequested);
     const auto settle = [this, &budget](const QString& channel, QString& failure) {
-        // A copy whose lock file a cleaner removed, or that holds the name in a place that could
-        // not hold it a moment ago, still answers: it is the holder.
+        // A copy whose lock file or whole folder was removed still answers in the place it holds
+        // beside it, as does one that holds the name in a place that could not hold it a moment
+        // ago: it is the holder.
         if (AskAnyToRaise(m_lock->channels(), Within(budget, kAskAfterTakingMs))) {
             m_holderRaised = true;
             return GuardLock::Settle::Yield;
@@ -68,6 +54,7 @@ bool TUniqueInstance::tryHold()
 
     switch (m_lock->take(settle, budget)) {
     case GuardLock::Outcome::Held:
+        m_server->keepListening(m_lock->heldChannels()); // the place held beside the first one
         // Accepting fails when the process runs out of file descriptors, and the server then
         // closes for good; cleaners remove files: checked now and then.
         m_guardCheck = new QTimer(this);
@@ -94,10 +81,7 @@ bool TUniqueInstance::tryHold()
 
 void TUniqueInstance::keepGuard()
 {
-    if (!m_lock->keep())
-        return; // another copy holds the name now; its channel is left alone
-    if (m_server->channel() != m_lock->channel() || !m_server->isInPlace()) {
-        QString failure;
-        m_server->listen(m_lock->channel(), failure); // tried again at the next check
-    }
+    if (m_lock->keep())
+        m_server->keepListening(m_lock->heldChannels());
+    // else another copy holds the name now; its channels are left alone
 }

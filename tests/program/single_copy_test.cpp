@@ -872,8 +872,8 @@ void SingleCopyTest::folderInPlaceOfHeldLock()
 
 void SingleCopyTest::runtimeFolderDeletedUnderRunningCopy()
 {
-    // Nothing of the running copy is left to find: the next start waits for it to settle in
-    // the fallback folder and brings it forward there.
+    // The running copy's lock and socket go with the folder (which the next start's toolkit may
+    // make again, empty): that start still finds it and brings it forward.
     QProcess* ours = start();
     QVERIFY(ours->waitForStarted());
     QVERIFY(WaitForWindow(ours->processId()));
