@@ -4,6 +4,7 @@
 #include "app/locale_separators.h"
 #include "app/main_form.h"
 #include "app/single_instance.h"
+#include "app/url_opener.h"
 #include "i18n/declarations.h"
 
 #include <QApplication>

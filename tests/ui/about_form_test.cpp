@@ -24,6 +24,7 @@ private slots:
     void linkOpensAndStays();
     void linkByKeyboard();
     void unopenedLinkIsTold();
+    void failureKnownLaterIsTold();
     void linkInPaletteLinkColour();
     void accessibleNames();
     void aboutButtonShowsItModally();
@@ -129,7 +130,7 @@ void AboutFormTest::linkOpensAndStays()
 {
     const i18n::StringGroup declarations = i18n::MakeDeclarations();
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
+    TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });
     bool stillOpen = false;
     const int result = ExecAndThen(about, [&] {
         const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
@@ -147,7 +148,7 @@ void AboutFormTest::linkByKeyboard()
 {
     const i18n::StringGroup declarations = i18n::MakeDeclarations();
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
+    TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });
     QStringList focusPath;
     QList<int> openedAfter;
     bool openAfterKeys = false;
@@ -180,7 +181,10 @@ void AboutFormTest::unopenedLinkIsTold()
 {
     const i18n::StringGroup declarations = i18n::MakeDeclarations();
     int tries = 0;
-    TAboutForm about(declarations, [&](const QUrl&) { ++tries; return false; });
+    TAboutForm about(declarations, [&](const QUrl&, QObject*, const std::function<void()>& failed) {
+        ++tries;
+        failed();
+    });
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextInteractionFlags interaction;
@@ -227,6 +231,56 @@ void AboutFormTest::unopenedLinkIsTold()
     QCOMPARE(result, int(QDialog::Accepted));
 }
 
+// The desktop's helper may report its failure after the click has returned (xdg-open is waited
+// for without holding the window): the box comes then, over the About window while it is open and
+// over the main window once it is closed.
+void AboutFormTest::failureKnownLaterIsTold()
+{
+    MainFormFixture f;
+    std::function<void()> reportFailure;
+    QObject* context = nullptr;
+    TAboutForm about(
+        f.declarations,
+        [&](const QUrl&, QObject* owner, std::function<void()> failed) {
+            context = owner;
+            reportFailure = std::move(failed);
+        },
+        f.form.get());
+    QStringList boxTexts;
+    QList<QWidget*> boxParents;
+    // Reads and closes the box the next report brings up.
+    const auto readNextBox = [&] {
+        QTimer::singleShot(0, &about, [&] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+            boxTexts << box->text();
+            boxParents << box->parentWidget();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        });
+    };
+    bool boxBeforeReport = true;
+    bool aboutStillOpen = false;
+    ExecAndThen(about, [&] {
+        const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, link->rect().center()));
+        boxBeforeReport = QApplication::activeModalWidget() != &about;
+        QVERIFY(reportFailure);
+        readNextBox();
+        reportFailure();
+        aboutStillOpen = about.isVisible() && QApplication::activeModalWidget() == &about;
+        about.accept();
+    });
+    QVERIFY(!boxBeforeReport);
+    QVERIFY(aboutStillOpen);
+    QCOMPARE(context, &about);
+
+    readNextBox();
+    reportFailure();
+    const QString told = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : https://corvane.example/");
+    QCOMPARE(boxTexts, (QStringList{told, told}));
+    QCOMPARE(boxParents, (QList<QWidget*>{&about, f.form.get()}));
+}
+
 void AboutFormTest::linkInPaletteLinkColour()
 {
     // A dark theme's palette: a fixed blue would hardly show on it.
@@ -260,7 +314,7 @@ void AboutFormTest::accessibleNames()
     i18n::StringGroup declarations = i18n::MakeDeclarations();
     declarations.setCurrent(i18n::Decl::descriptionstring, "Rechner für den Modellbahnbau.");
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
+    TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });
     struct Seen {
         QAccessible::Role role;
         QString name;
