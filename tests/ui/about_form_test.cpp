@@ -54,7 +54,7 @@ void AboutFormTest::initTestCase()
 
 void AboutFormTest::shape()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     about.buildWidgets();
     QCOMPARE(about.size(), QSize(401, 273));
@@ -72,7 +72,7 @@ void AboutFormTest::shape()
 
 void AboutFormTest::controlsBuiltWhenFirstOpened()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     QVERIFY(about.findChildren<QWidget*>().isEmpty());
     QCOMPARE(about.size(), QSize(401, 273));
@@ -91,7 +91,7 @@ void AboutFormTest::controlsBuiltWhenFirstOpened()
 
 void AboutFormTest::textsWrittenOnActivation()
 {
-    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    i18n::StringGroup declarations = MakeWindowDeclarations();
     declarations.setCurrent(i18n::Decl::descriptionstring, "Rechner für den Modellbahnbau.");
     TAboutForm about(declarations, {});
     for (int showing = 0; showing < 2; ++showing) {
@@ -111,7 +111,7 @@ void AboutFormTest::textsWrittenOnActivation()
 
 void AboutFormTest::enterCloses()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     const int result = ExecAndThen(about, [&] { QTest::keyClick(&about, Qt::Key_Return); });
     QCOMPARE(result, int(QDialog::Accepted));
@@ -120,7 +120,7 @@ void AboutFormTest::enterCloses()
 
 void AboutFormTest::closeBoxCancels()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     const int result = ExecAndThen(about, [&] { about.close(); });
     QCOMPARE(result, int(QDialog::Rejected));
@@ -128,7 +128,7 @@ void AboutFormTest::closeBoxCancels()
 
 void AboutFormTest::linkOpensAndStays()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     QList<QUrl> opened;
     TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });
     bool stillOpen = false;
@@ -146,7 +146,7 @@ void AboutFormTest::linkOpensAndStays()
 
 void AboutFormTest::linkByKeyboard()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     QList<QUrl> opened;
     TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });
     QStringList focusPath;
@@ -179,7 +179,7 @@ void AboutFormTest::linkByKeyboard()
 
 void AboutFormTest::unopenedLinkIsTold()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     int tries = 0;
     TAboutForm about(declarations, [&](const QUrl&, QObject*, const std::function<void()>& failed) {
         ++tries;
@@ -288,7 +288,7 @@ void AboutFormTest::linkInPaletteLinkColour()
     dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
     dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
     dark.setColor(QPalette::Link, QColor(0xff, 0xaa, 0x00));
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     about.setPalette(dark);
     about.show();
@@ -311,7 +311,7 @@ void AboutFormTest::linkInPaletteLinkColour()
 
 void AboutFormTest::accessibleNames()
 {
-    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    i18n::StringGroup declarations = MakeWindowDeclarations();
     declarations.setCurrent(i18n::Decl::descriptionstring, "Rechner für den Modellbahnbau.");
     QList<QUrl> opened;
     TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });

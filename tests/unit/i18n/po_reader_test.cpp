@@ -1,3 +1,4 @@
+#include "app/window_declarations.h"
 #include "i18n/declarations.h"
 #include "i18n/po_reader.h"
 #include "i18n/translation.h"
@@ -141,7 +142,7 @@ TEST_P(PoRules, TranslatesExactlyTheExpectedStrings)
     testing::TempDir dir;
     const auto file = dir.write("case.po", c.content);
 
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     ASSERT_NO_THROW(ApplyTranslationFile(group, file));
     for (std::size_t i = 0; i < group.size(); ++i) {
         const auto& entry = group.entries()[i];
@@ -210,7 +211,7 @@ TEST(PoReader, FileOfRandomBytesLeavesBuiltInTexts)
         c = static_cast<char>(byte(random));
 
     testing::TempDir dir;
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     group.setCurrent(Decl::quitstring, "changed earlier");
     ASSERT_NO_THROW(ApplyTranslationFile(group, dir.write("random.po", bytes)));
     for (const auto& entry : group.entries())
