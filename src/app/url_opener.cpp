@@ -110,7 +110,6 @@ void OpenInDefaultBrowser(const QUrl& url, QObject* context, std::function<void(
 #endif
     // Windows' shell reports at once whether a program took the address; elsewhere, without
     // xdg-open, Qt tries the browsers it knows.
-    const QPointer<QObject> guard(context);
-    if (!QDesktopServices::openUrl(url) && failed && guard)
+    if (!QDesktopServices::openUrl(url) && failed)
         failed();
 }
