@@ -1,8 +1,10 @@
 // Feeds arbitrary text to the numeric-field reader, with the point or the French comma as the
 // decimal mark. The reader may refuse a text only with a ConversionError carrying one of its two
-// messages, quoting at most 32 bytes of the text, and it reads the whole text: leading zeros
+// messages, quoting at most 32 bytes of the text as the field shows it (without the tabs and
+// direction marks it drops), and it reads the whole text: leading zeros
 // added in front of a text that starts with a digit change neither its value nor its verdict.
 #include "calculators/errors.h"
+#include "calculators/key_rule.h"
 #include "calculators/numeric_entry.h"
 #include "engnum/number_ops.h"
 
@@ -43,7 +45,8 @@ std::variant<Number, std::string> Read(std::string_view text, const calc::Separa
               EndsWith(message, "\" is too large to be read as a number"));
         const std::size_t quoteEnd = message.rfind("\" is ");
         const std::string_view quoted = std::string_view(message).substr(1, quoteEnd - 1);
-        Check(quoted.size() <= 32 && text.substr(0, quoted.size()) == quoted);
+        const std::string shown = calc::DropMarks(text);
+        Check(quoted.size() <= 32 && std::string_view(shown).substr(0, quoted.size()) == quoted);
         return message;
     }
 }

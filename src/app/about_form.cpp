@@ -8,7 +8,6 @@
 #include "ui_about_form.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -64,9 +63,12 @@ void TAboutForm::Translate()
 void TAboutForm::UrlLabelClick(QObject* /*sender*/)
 {
     const QUrl address(QString::fromLatin1(kHomePageUrl));
-    // The window stays open either way; a failure is told, since nothing else would show it.
-    if (m_urlOpener && !m_urlOpener(address))
-        ShowUnopenedAddress(this, address);
+    if (!m_urlOpener)
+        return;
+    // The window stays open either way; a failure is told, since nothing else would show it. One
+    // known only after the window was closed is told over the main window.
+    m_urlOpener(address, this,
+                [this, address] { ShowUnopenedAddress(isVisible() ? this : parentWidget(), address); });
 }
 
 void TAboutForm::followFont()
@@ -108,8 +110,6 @@ void TAboutForm::showEvent(QShowEvent* event)
     ui->OkButton->setFocus();
     QDialog::showEvent(event);
 }
-
-bool OpenInDefaultBrowser(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 void ShowUnopenedAddress(QWidget* parent, const QUrl& url)
 {

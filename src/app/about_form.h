@@ -22,9 +22,9 @@ class TAboutForm : public QDialog {
     Q_OBJECT
 
 public:
-    // Asks the desktop to open an address, false when it could not; replaceable so that tests
-    // need no browser.
-    using UrlOpener = std::function<bool(const QUrl&)>;
+    // Asks the desktop to open an address and calls `failed` when it could not, at once or later
+    // while `context` lives (OpenInDefaultBrowser); replaceable so that tests need no browser.
+    using UrlOpener = std::function<void(const QUrl& url, QObject* context, std::function<void()> failed)>;
 
     TAboutForm(const i18n::StringGroup& declarations, UrlOpener urlOpener, QWidget* parent = nullptr);
     ~TAboutForm() override;
@@ -54,9 +54,6 @@ private:
     const i18n::StringGroup& m_declarations;
     UrlOpener m_urlOpener;
 };
-
-// The desktop's own "open" action on an address; false when no browser could be started.
-bool OpenInDefaultBrowser(const QUrl& url);
 
 // Tells the user that an address could not be opened, in a box whose address can be selected and
 // copied by hand.

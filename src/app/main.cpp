@@ -4,7 +4,8 @@
 #include "app/locale_separators.h"
 #include "app/main_form.h"
 #include "app/single_instance.h"
-#include "i18n/declarations.h"
+#include "app/url_opener.h"
+#include "app/window_declarations.h"
 
 #include <QApplication>
 
@@ -69,7 +70,7 @@ int main(int argc, char* argv[])
         return EXIT_SUCCESS;
     }
 
-    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    i18n::StringGroup declarations = MakeWindowDeclarations();
     MessageBoxReporter errorBox;
     TMainForm MainForm(declarations, errorBox, &ReadLocaleSeparators);
     TAboutForm AboutForm(declarations, &OpenInDefaultBrowser, &MainForm);

@@ -11,6 +11,7 @@
 #include "app/tab_switch_keys.h"
 #include "calculators/key_rule.h"
 #include "calculators/led_colours.h"
+#include "calculators/led_lists.h"
 #include "calculators/rail_codes.h"
 #include "calculators/regulators.h"
 #include "calculators/scales.h"
@@ -115,6 +116,11 @@ void TMainForm::fillLists()
     for (const calc::LedColour& colour : calc::kLedColours)
         ui->LedColorComboBox->addItem(Qs(std::string(colour.caption)));
     ui->LedColorComboBox->setCurrentIndex(calc::LedColourIndex("redledstring"));
+    for (const calc::LedSupply& supply : calc::kLedSupplies)
+        ui->LedVoltageComboBox->addItem(Qs(std::string(supply.caption)));
+    ui->LedVoltageComboBox->setCurrentIndex(calc::kDefaultLedSupply);
+    ui->LedChainCountSpinBox->setRange(calc::kLedChainCounts.least, calc::kLedChainCounts.most);
+    ui->LedChainCountSpinBox->setValue(calc::kLedChainCounts.least);
     for (const calc::RegulatorRow& regulator : calc::kRegulatorRows)
         ui->RegulComboBox->addItem(Qs(std::string(regulator.caption)));
     ui->RegulComboBox->setCurrentIndex(calc::kLm317);

@@ -1,6 +1,9 @@
 #include "app/numeric_line_edit.h"
 
+#include "calculators/key_rule.h"
+
 #include <QKeyEvent>
+#include <QValidator>
 
 #include <limits>
 
@@ -29,10 +32,42 @@ bool IsCharacterTyped(const QKeyEvent& event)
     }
 }
 
+// Takes the dropped marks out of whatever the field is given: a paste by keys, menu or middle
+// button, a drop. Left in, a right-to-left override would show the number reversed, and the
+// error box would quote a text the field does not show.
+class MarkDropper final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        QString kept;
+        int keptBeforeCursor = 0;
+        const QList<uint> characters = input.toUcs4();
+        int utf16Index = 0;
+        for (const uint character : characters) {
+            const auto code = static_cast<char32_t>(character);
+            const int width = QChar::requiresSurrogates(character) ? 2 : 1;
+            if (!calc::IsDroppedMark(code)) {
+                kept += QString::fromUcs4(&code, 1);
+                if (utf16Index < position)
+                    keptBeforeCursor += width;
+            }
+            utf16Index += width;
+        }
+        if (kept.size() != input.size()) {
+            input = kept;
+            position = keptBeforeCursor;
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 NumericLineEdit::NumericLineEdit(QWidget* parent) : QLineEdit(parent)
 {
+    setValidator(new MarkDropper(this));
     // A paste past the default 32767 characters would be cut without a word and read as another
     // number: the whole text is taken, and read whole.
     setMaxLength(std::numeric_limits<int>::max());

@@ -6,7 +6,8 @@
 
 // A line edit whose typed characters pass a key handler before they are inserted. The rule
 // lives in the field itself, so it holds however a key reaches it: straight from the window,
-// forwarded by an editable combo box, or committed by an input method.
+// forwarded by an editable combo box, or committed by an input method. Tabs and direction marks
+// (calc::IsDroppedMark) are dropped from any text the field gets, a paste included.
 class NumericLineEdit : public QLineEdit {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace calc {
@@ -22,6 +23,11 @@ private:
 class ResultRangeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // Names the figure that does not fit as the window captions it, after what went wrong:
+    // The speed or time is too large to be shown: "Vitesse réelle".
+    ResultRangeError(std::string_view problem, std::string_view figure)
+        : std::runtime_error(std::string(problem) + ": \"" + std::string(figure) + '"')
+    {}
 };
 
 } // namespace calc

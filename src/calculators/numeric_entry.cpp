@@ -1,6 +1,7 @@
 #include "calculators/numeric_entry.h"
 
 #include "calculators/errors.h"
+#include "calculators/key_rule.h"
 #include "engnum/number_ops.h"
 
 #include <string>
@@ -59,6 +60,9 @@ std::string Quoted(std::string_view text)
 
 Number ReadFieldNumber(std::string_view text, const Separators& separators)
 {
+    // The marks a field drops are never part of the number, nor of the text a message quotes.
+    const std::string kept = DropMarks(text);
+    text = kept;
     if (text.empty() || text == "-")
         return 0;
 

@@ -13,8 +13,7 @@ namespace {
 
 TRegulator FromRow(const RegulatorRow& row)
 {
-    return {Number(row.maxInputVolts), Number(row.nominalMillivolts) / 1000,
-            Number(row.pinMicroamperes) / 1000000, Number(row.dropoutVolts)};
+    return {Number(row.nominalMillivolts) / 1000, Number(row.pinMicroamperes) / 1000000};
 }
 
 std::array<TRegulator, kRegulatorRows.size()> MakeRegulators()

@@ -12,10 +12,8 @@
 namespace calc {
 
 struct TRegulator {
-    Number MaxInputVoltage; // V, not used by any calculation
-    Number NominalVoltage;  // V between output and adjust/ground pin
-    Number PinCurrent;      // A out of the adjust/ground pin
-    Number DropoutVoltage;  // V, not used by any calculation
+    Number NominalVoltage; // V between output and adjust/ground pin
+    Number PinCurrent;     // A out of the adjust/ground pin
 };
 
 // Indexed by the item index of the regulator list: the rows of kRegulatorRows in extended precision.

@@ -35,7 +35,8 @@ std::string ScaleCaption(int itemIndex, bool reduceInput, Number input, const Se
         decimals = 3;
     }
     if (!engnum::IsFinite(output))
-        throw ResultRangeError("The converted length is too large to be shown");
+        throw ResultRangeError("The converted length is too large to be shown",
+                               reduceInput ? "Réel" : "Réduit");
     return FormatFixed(output, decimals, separators);
 }
 

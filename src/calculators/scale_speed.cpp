@@ -39,32 +39,32 @@ Number Quotient(int scaleIndex, Number distance, Number divisor)
     return (distance * factor) / divisor;
 }
 
-std::string Shown(Number value, std::string_view unit, const Separators& separators)
+std::string Shown(Number value, std::string_view unit, std::string_view caption, const Separators& separators)
 {
     if (!engnum::IsFinite(value))
-        throw ResultRangeError("The speed or time is too large to be shown");
+        throw ResultRangeError("The speed or time is too large to be shown", caption);
     return FormatFixed(value, 1, separators) + std::string(unit);
 }
 
 std::string QuotientCaption(int scaleIndex, Number distance, Number divisor, std::string_view unit,
-                            const Separators& separators)
+                            std::string_view caption, const Separators& separators)
 {
     if (!(distance > 0) || !(divisor > 0))
         return std::string(kNoResult);
-    return Shown(Quotient(scaleIndex, distance, divisor), unit, separators);
+    return Shown(Quotient(scaleIndex, distance, divisor), unit, caption, separators);
 }
 
 } // namespace
 
 std::string RealSpeedCaption(int scaleIndex, Number distance, Number time, const Separators& separators)
 {
-    return QuotientCaption(scaleIndex, distance, time, " km/h", separators);
+    return QuotientCaption(scaleIndex, distance, time, " km/h", "Vitesse réelle", separators);
 }
 
 std::string TimeForDistanceCaption(int scaleIndex, Number distance, Number wantedSpeed,
                                    const Separators& separators)
 {
-    return QuotientCaption(scaleIndex, distance, wantedSpeed, " s", separators);
+    return QuotientCaption(scaleIndex, distance, wantedSpeed, " s", "Temps pour la distance", separators);
 }
 
 } // namespace calc

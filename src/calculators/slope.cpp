@@ -29,8 +29,16 @@ Number TwoPi()
 std::string Figure(Number value, int decimals, const Separators& separators)
 {
     if (!engnum::IsFinite(value))
-        throw ResultRangeError("The grade is too large to be shown");
+        throw ResultRangeError("The grade is too large to be shown", "Pente");
     return FormatFixed(value, decimals, separators);
+}
+
+// N of "1 sur N" overflows for a grade too small, not too large (a rise near the least Number).
+std::string OneIn(Number value, const Separators& separators)
+{
+    if (!engnum::IsFinite(value))
+        throw ResultRangeError("The run for a rise of 1 is too large to be shown", "1 sur N");
+    return FormatFixed(value, 1, separators);
 }
 
 } // namespace
@@ -62,7 +70,7 @@ Number MinimumHelixRadius(Number risePerTurnMillimetres, Number maximumGradePerc
 std::string GradeText(const Grade& grade, const Separators& separators)
 {
     return Figure(grade.percent, 2, separators) + " % (" + Figure(grade.perMille, 1, separators) +
-           " ‰, 1 sur " + Figure(grade.oneIn, 1, separators) + ")";
+           " ‰, 1 sur " + OneIn(grade.oneIn, separators) + ")";
 }
 
 } // namespace calc

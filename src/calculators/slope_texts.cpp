@@ -17,10 +17,10 @@ bool Positive(Number value)
     return value > 0; // false for NaN too, though no field reads as one
 }
 
-std::string Centimetres(Number value, const Separators& separators)
+std::string Centimetres(Number value, std::string_view caption, const Separators& separators)
 {
     if (!engnum::IsFinite(value))
-        throw ResultRangeError("The length is too large to be shown");
+        throw ResultRangeError("The length is too large to be shown", caption);
     return FormatFixed(value, 1, separators) + " cm";
 }
 
@@ -36,9 +36,10 @@ RampTexts ComputeRampTexts(std::string_view heightText, std::string_view lengthT
     RampTexts texts;
     texts.grade = Positive(height) && Positive(length) ? GradeText(RampGrade(height, length), separators)
                                                        : std::string(kNoResult);
-    texts.neededLength = Positive(height) && Positive(wantedGrade)
-                             ? Centimetres(RunForGrade(height, wantedGrade), separators)
-                             : std::string(kNoResult);
+    texts.neededLength =
+        Positive(height) && Positive(wantedGrade)
+            ? Centimetres(RunForGrade(height, wantedGrade), "Longueur nécessaire", separators)
+            : std::string(kNoResult);
     return texts;
 }
 
@@ -50,13 +51,15 @@ HelixTexts ComputeHelixTexts(std::string_view radiusText, std::string_view riseP
     const Number maximumGrade = ReadFieldNumber(maximumGradeText, separators);
 
     HelixTexts texts;
-    texts.turnLength =
-        Positive(radius) ? Centimetres(HelixTurnLength(radius), separators) : std::string(kNoResult);
+    texts.turnLength = Positive(radius)
+                           ? Centimetres(HelixTurnLength(radius), "Longueur par tour", separators)
+                           : std::string(kNoResult);
     texts.grade = Positive(radius) && Positive(rise) ? GradeText(HelixGrade(radius, rise), separators)
                                                      : std::string(kNoResult);
-    texts.minimumRadius = Positive(rise) && Positive(maximumGrade)
-                              ? Centimetres(MinimumHelixRadius(rise, maximumGrade), separators)
-                              : std::string(kNoResult);
+    texts.minimumRadius =
+        Positive(rise) && Positive(maximumGrade)
+            ? Centimetres(MinimumHelixRadius(rise, maximumGrade), "Rayon minimal", separators)
+            : std::string(kNoResult);
     return texts;
 }
 

@@ -110,9 +110,9 @@ std::string FormatWithPrefix(std::string_view picture, Number value, std::string
     // Non-finite values have no row: they are spelled out in the unprefixed row, so a caller's
     // template still reads "INF Ω".
     if (IsNan(value))
-        return FillTemplate(vxstrings::strunite.text, "NAN");
+        return FillTemplate(vxstrings::strunite, "NAN");
     if (IsInf(value))
-        return FillTemplate(vxstrings::strunite.text, value < 0 ? "-INF" : "INF");
+        return FillTemplate(vxstrings::strunite, value < 0 ? "-INF" : "INF");
 
     const Number magnitude = Abs(value);
     if (magnitude == 0)
@@ -124,7 +124,7 @@ std::string FormatWithPrefix(std::string_view picture, Number value, std::string
         ++row;
     const Number mantissa = row == unitRow ? value : value / powers.divisors[row];
 
-    return FillTemplate(vxstrings::all[row].text,
+    return FillTemplate(vxstrings::all[row],
                         FormatMantissa(ParsePicture(picture), mantissa, decimalSeparator));
 }
 

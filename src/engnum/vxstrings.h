@@ -6,34 +6,29 @@
 namespace engnum {
 
 // The prefix texts: each is a template with one "%s" for the formatted mantissa.
-struct PrefixString {
-    std::string_view identifier;
-    std::string_view text;
-};
-
 namespace vxstrings {
-inline constexpr PrefixString stryocto{"vxstrings.stryocto", "%s y"};
-inline constexpr PrefixString strzepto{"vxstrings.strzepto", "%s z"};
-inline constexpr PrefixString stratto{"vxstrings.stratto", "%s a"};
-inline constexpr PrefixString strfemto{"vxstrings.strfemto", "%s f"};
-inline constexpr PrefixString strpico{"vxstrings.strpico", "%s p"};
-inline constexpr PrefixString strnano{"vxstrings.strnano", "%s n"};
-inline constexpr PrefixString strmicro{"vxstrings.strmicro", "%s \u00b5"};
-inline constexpr PrefixString strmilli{"vxstrings.strmilli", "%s m"};
-inline constexpr PrefixString strunite{"vxstrings.strunite", "%s "};
-inline constexpr PrefixString strkilo{"vxstrings.strkilo", "%s k"};
-inline constexpr PrefixString strmega{"vxstrings.strmega", "%s M"};
-inline constexpr PrefixString strgiga{"vxstrings.strgiga", "%s G"};
-inline constexpr PrefixString strtera{"vxstrings.strtera", "%s T"};
-inline constexpr PrefixString strpeta{"vxstrings.strpeta", "%s P"};
-inline constexpr PrefixString strexa{"vxstrings.strexa", "%s E"};
-inline constexpr PrefixString strzeta{"vxstrings.strzeta", "%s Z"};
-inline constexpr PrefixString stryota{"vxstrings.stryota", "%s Y"};
+inline constexpr std::string_view stryocto = "%s y";
+inline constexpr std::string_view strzepto = "%s z";
+inline constexpr std::string_view stratto = "%s a";
+inline constexpr std::string_view strfemto = "%s f";
+inline constexpr std::string_view strpico = "%s p";
+inline constexpr std::string_view strnano = "%s n";
+inline constexpr std::string_view strmicro = "%s \u00b5";
+inline constexpr std::string_view strmilli = "%s m";
+inline constexpr std::string_view strunite = "%s ";
+inline constexpr std::string_view strkilo = "%s k";
+inline constexpr std::string_view strmega = "%s M";
+inline constexpr std::string_view strgiga = "%s G";
+inline constexpr std::string_view strtera = "%s T";
+inline constexpr std::string_view strpeta = "%s P";
+inline constexpr std::string_view strexa = "%s E";
+inline constexpr std::string_view strzeta = "%s Z";
+inline constexpr std::string_view stryota = "%s Y";
 
 // One row per power of ten from 10^-24 to 10^24 in steps of 10^3, ascending.
-inline constexpr std::array<PrefixString, 17> all{stryocto, strzepto, stratto,  strfemto, strpico, strnano,
-                                                  strmicro, strmilli, strunite, strkilo,  strmega, strgiga,
-                                                  strtera,  strpeta,  strexa,   strzeta,  stryota};
+inline constexpr std::array<std::string_view, 17> all{
+    stryocto, strzepto, stratto, strfemto, strpico, strnano, strmicro, strmilli, strunite,
+    strkilo,  strmega,  strgiga, strtera,  strpeta, strexa,  strzeta,  stryota};
 } // namespace vxstrings
 
 } // namespace engnum

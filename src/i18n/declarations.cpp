@@ -4,18 +4,18 @@
 
 namespace i18n {
 
-StringGroup MakeDeclarations()
+StringGroup MakeDeclarations(std::span<const ItemText> itemTexts)
 {
     std::vector<StringGroup::Entry> entries;
-    entries.reserve(Decl::count);
+    entries.reserve(Decl::ledstrings + itemTexts.size());
     const auto add = [&entries](const std::string& name, const std::string& text) {
         entries.push_back({"declarations." + name, text, text});
     };
 #define CORVANE_DECLARATION_ENTRY(name, text) add(#name, text);
     CORVANE_DECLARATIONS(CORVANE_DECLARATION_ENTRY)
 #undef CORVANE_DECLARATION_ENTRY
-    for (const calc::LedColour& colour : calc::kLedColours)
-        add(std::string(colour.identifier), std::string(colour.caption));
+    for (const ItemText& item : itemTexts)
+        add(std::string(item.name), std::string(item.text));
     return StringGroup("declarations", std::move(entries));
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "calculators/led_colours.h"
 #include "i18n/string_group.h"
 
 #include <cstddef>
+#include <span>
+#include <string_view>
 
 // The interface texts a translation can replace, in catalogue order: each one's identifier (after
-// "declarations.") and its built-in French text. The LED colours follow them, from
-// calc::kLedColours. Both the Decl positions and the built-in group come from this one list.
+// "declarations.") and its built-in French text. The texts of list items the window passes in
+// (the LED colours) follow them. Both the Decl positions and the built-in group come from this
+// one list.
 #define CORVANE_DECLARATIONS(X)                                                                              \
     X(mainformtitle, "Corvane.vx")                                                                           \
     X(scalestring, "Échelle")                                                                                \
@@ -22,19 +24,25 @@
 
 namespace i18n {
 
+// A translatable text of a list item, from the window's table of that list: its name after
+// "declarations." and its built-in text.
+struct ItemText {
+    std::string_view name;
+    std::string_view text;
+};
+
 // Positions in the Declarations group.
 namespace Decl {
 #define CORVANE_DECLARATION_ID(name, text) name,
 enum Id : std::size_t {
     CORVANE_DECLARATIONS(CORVANE_DECLARATION_ID)
-    // One per entry of calc::kLedColours, in its order.
-    ledstrings,
-    count = ledstrings + calc::kLedColours.size()
+    // The first of the item texts, the LED colours in the order of their list.
+    ledstrings
 };
 #undef CORVANE_DECLARATION_ID
 } // namespace Decl
 
-// The interface texts, with their built-in French texts as current texts.
-StringGroup MakeDeclarations();
+// The interface texts, with their built-in French texts as current texts, then the item texts.
+StringGroup MakeDeclarations(std::span<const ItemText> itemTexts);
 
 } // namespace i18n

@@ -73,6 +73,8 @@ struct Entry {
     std::string msgid;
     std::string msgstr;
     bool hasMsgstr = false;
+    // A message with a context answers only look-ups in that context, and the program makes none.
+    bool hasContext = false;
 };
 
 enum class Field { None, Id, Str };
@@ -85,6 +87,8 @@ public:
 
 private:
     void closeEntry();
+    // A second message under one reference line has no reference of its own.
+    void startSecondMessage();
 
     const PoKeys* m_wanted; // all entries when null
     PoTables m_tables;
@@ -99,6 +103,11 @@ void Reader::closeEntry()
     if (!m_entry)
         return;
     Entry& e = *m_entry;
+    if (e.hasContext) {
+        // Neither kept nor lent: its msgid may be a built-in text used in another sense.
+        m_entry.reset();
+        return;
+    }
     // The translation is copied only into a table that takes it: a file of many twins of one
     // long translation costs no more than its size.
     const std::string* translation = &e.msgstr;
@@ -115,6 +124,14 @@ void Reader::closeEntry()
             m_tables.bySource.try_emplace(std::move(e.msgid), *translation);
     }
     m_entry.reset();
+}
+
+void Reader::startSecondMessage()
+{
+    if (m_entry->hasMsgstr) {
+        closeEntry();
+        m_entry.emplace();
+    }
 }
 
 void Reader::line(std::string_view text)
@@ -142,12 +159,15 @@ void Reader::line(std::string_view text)
             m_entry->msgstr += DecodeQuoted(text);
         return;
     }
+    if (MatchKeyword(text, "msgctxt", rest)) {
+        // The context opens its message, so after a msgstr it starts a second message.
+        startSecondMessage();
+        m_entry->hasContext = true;
+        m_field = Field::None;
+        return;
+    }
     if (MatchKeyword(text, "msgid", rest)) {
-        // A second message under one reference line has no reference of its own.
-        if (m_entry->hasMsgstr) {
-            closeEntry();
-            m_entry.emplace();
-        }
+        startSecondMessage();
         m_entry->msgid = DecodeQuoted(rest);
         m_field = Field::Id;
         return;
@@ -158,7 +178,7 @@ void Reader::line(std::string_view text)
         m_field = Field::Str;
         return;
     }
-    // msgctxt, msgid_plural, msgstr[n]: their continuation lines must not join msgid or msgstr.
+    // msgid_plural, msgstr[n]: their continuation lines must not join msgid or msgstr.
     if (text.starts_with("msg"))
         m_field = Field::None;
 }

@@ -10,7 +10,9 @@ namespace i18n {
 
 // What one PO file offers for look-up: translations keyed by the entry's identifier (from its
 // "#: " reference line, colons read as full stops, lower-cased) and by its msgid. Only entries
-// with an identifier and a non-empty translation are kept; for a repeated key the first wins.
+// with an identifier, a non-empty translation and no msgctxt are kept (a message in a context
+// answers only look-ups in that context, and the program makes none); for a repeated key the
+// first wins.
 struct PoTables {
     std::map<std::string, std::string, std::less<>> byIdentifier;
     std::map<std::string, std::string, std::less<>> bySource;

@@ -1,6 +1,7 @@
 // The About window's address as a user meets it in the running program on an X display: opened
 // with the keyboard through the desktop's "open" action (xdg-open, replaced here by a recorder),
-// the window staying open, and Enter on OK still closing it.
+// the window staying open, and Enter on OK still closing it; an address that no helper could
+// open is told in a box.
 #include "program_testing.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ class AboutLinkTest : public QObject {
 
 private slots:
     void keyboardOpensAddress();
+    void unopenedAddressIsTold_data();
     void unopenedAddressIsTold();
 };
 
@@ -81,19 +83,37 @@ void AboutLinkTest::keyboardOpensAddress()
     program.waitForFinished(5000);
 }
 
+void AboutLinkTest::unopenedAddressIsTold_data()
+{
+    // The only program on the path named xdg-open, or none: then no browser is found at all.
+    QTest::addColumn<QByteArray>("helper");
+    QTest::newRow("no helper and no browser") << QByteArray();
+    // xdg-open runs but finds nothing to open the address with, as on a desktop without a browser.
+    QTest::newRow("helper that fails") << QByteArray("#!/bin/sh\nsleep 0.2\necho 'xdg-open: no method available' >&2\nexit 3\n");
+    QTest::newRow("helper killed") << QByteArray("#!/bin/sh\nkill -9 $$\n");
+}
+
 void AboutLinkTest::unopenedAddressIsTold()
 {
+    QFETCH(QByteArray, helper);
     if (const QByteArray missing = MissingForProgramTest({"xdotool"}); !missing.isEmpty())
         QSKIP(missing.constData());
 
-    // No xdg-open and no browser anywhere on the path: the desktop cannot open the address.
-    QTemporaryDir emptyBin;
+    QTemporaryDir binDir;
     QTemporaryDir runtimeDir;
-    QVERIFY(emptyBin.isValid() && runtimeDir.isValid());
+    QVERIFY(binDir.isValid() && runtimeDir.isValid());
     QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!helper.isEmpty()) {
+        QFile opener(binDir.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(helper);
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), emptyBin.path());
+    // /bin for the helper's shell commands, which has no browser nor xdg-open on a test machine.
+    environment.insert(QStringLiteral("PATH"), binDir.path() + (helper.isEmpty() ? QString() : QStringLiteral(":/bin")));
     environment.remove(QStringLiteral("BROWSER"));
     environment.remove(QStringLiteral("DEFAULT_BROWSER"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());

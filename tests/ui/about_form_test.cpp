@@ -24,6 +24,7 @@ private slots:
     void linkOpensAndStays();
     void linkByKeyboard();
     void unopenedLinkIsTold();
+    void failureKnownLaterIsTold();
     void linkInPaletteLinkColour();
     void accessibleNames();
     void aboutButtonShowsItModally();
@@ -53,7 +54,7 @@ void AboutFormTest::initTestCase()
 
 void AboutFormTest::shape()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     about.buildWidgets();
     QCOMPARE(about.size(), QSize(401, 273));
@@ -71,7 +72,7 @@ void AboutFormTest::shape()
 
 void AboutFormTest::controlsBuiltWhenFirstOpened()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     QVERIFY(about.findChildren<QWidget*>().isEmpty());
     QCOMPARE(about.size(), QSize(401, 273));
@@ -90,7 +91,7 @@ void AboutFormTest::controlsBuiltWhenFirstOpened()
 
 void AboutFormTest::textsWrittenOnActivation()
 {
-    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    i18n::StringGroup declarations = MakeWindowDeclarations();
     declarations.setCurrent(i18n::Decl::descriptionstring, "Rechner für den Modellbahnbau.");
     TAboutForm about(declarations, {});
     for (int showing = 0; showing < 2; ++showing) {
@@ -110,7 +111,7 @@ void AboutFormTest::textsWrittenOnActivation()
 
 void AboutFormTest::enterCloses()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     const int result = ExecAndThen(about, [&] { QTest::keyClick(&about, Qt::Key_Return); });
     QCOMPARE(result, int(QDialog::Accepted));
@@ -119,7 +120,7 @@ void AboutFormTest::enterCloses()
 
 void AboutFormTest::closeBoxCancels()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     const int result = ExecAndThen(about, [&] { about.close(); });
     QCOMPARE(result, int(QDialog::Rejected));
@@ -127,9 +128,9 @@ void AboutFormTest::closeBoxCancels()
 
 void AboutFormTest::linkOpensAndStays()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
+    TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });
     bool stillOpen = false;
     const int result = ExecAndThen(about, [&] {
         const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
@@ -145,9 +146,9 @@ void AboutFormTest::linkOpensAndStays()
 
 void AboutFormTest::linkByKeyboard()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
+    TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });
     QStringList focusPath;
     QList<int> openedAfter;
     bool openAfterKeys = false;
@@ -178,9 +179,12 @@ void AboutFormTest::linkByKeyboard()
 
 void AboutFormTest::unopenedLinkIsTold()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     int tries = 0;
-    TAboutForm about(declarations, [&](const QUrl&) { ++tries; return false; });
+    TAboutForm about(declarations, [&](const QUrl&, QObject*, const std::function<void()>& failed) {
+        ++tries;
+        failed();
+    });
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextInteractionFlags interaction;
@@ -227,6 +231,56 @@ void AboutFormTest::unopenedLinkIsTold()
     QCOMPARE(result, int(QDialog::Accepted));
 }
 
+// The desktop's helper may report its failure after the click has returned (xdg-open is waited
+// for without holding the window): the box comes then, over the About window while it is open and
+// over the main window once it is closed.
+void AboutFormTest::failureKnownLaterIsTold()
+{
+    MainFormFixture f;
+    std::function<void()> reportFailure;
+    QObject* context = nullptr;
+    TAboutForm about(
+        f.declarations,
+        [&](const QUrl&, QObject* owner, std::function<void()> failed) {
+            context = owner;
+            reportFailure = std::move(failed);
+        },
+        f.form.get());
+    QStringList boxTexts;
+    QList<QWidget*> boxParents;
+    // Reads and closes the box the next report brings up.
+    const auto readNextBox = [&] {
+        QTimer::singleShot(0, &about, [&] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+            boxTexts << box->text();
+            boxParents << box->parentWidget();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        });
+    };
+    bool boxBeforeReport = true;
+    bool aboutStillOpen = false;
+    ExecAndThen(about, [&] {
+        const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, link->rect().center()));
+        boxBeforeReport = QApplication::activeModalWidget() != &about;
+        QVERIFY(reportFailure);
+        readNextBox();
+        reportFailure();
+        aboutStillOpen = about.isVisible() && QApplication::activeModalWidget() == &about;
+        about.accept();
+    });
+    QVERIFY(!boxBeforeReport);
+    QVERIFY(aboutStillOpen);
+    QCOMPARE(context, &about);
+
+    readNextBox();
+    reportFailure();
+    const QString told = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : https://corvane.example/");
+    QCOMPARE(boxTexts, (QStringList{told, told}));
+    QCOMPARE(boxParents, (QList<QWidget*>{&about, f.form.get()}));
+}
+
 void AboutFormTest::linkInPaletteLinkColour()
 {
     // A dark theme's palette: a fixed blue would hardly show on it.
@@ -234,7 +288,7 @@ void AboutFormTest::linkInPaletteLinkColour()
     dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
     dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
     dark.setColor(QPalette::Link, QColor(0xff, 0xaa, 0x00));
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     about.setPalette(dark);
     about.show();
@@ -257,10 +311,10 @@ void AboutFormTest::linkInPaletteLinkColour()
 
 void AboutFormTest::accessibleNames()
 {
-    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    i18n::StringGroup declarations = MakeWindowDeclarations();
     declarations.setCurrent(i18n::Decl::descriptionstring, "Rechner für den Modellbahnbau.");
     QList<QUrl> opened;
-    TAboutForm about(declarations, [&](const QUrl& url) { opened.append(url); return true; });
+    TAboutForm about(declarations, [&](const QUrl& url, QObject*, const auto&) { opened.append(url); });
     struct Seen {
         QAccessible::Role role;
         QString name;

@@ -277,7 +277,7 @@ void LegibilityTest::designFontKeepsLayout()
     QVERIFY(compared > 40);
     QVERIFY2(ClippedOnEveryTab(f.form.get()).isEmpty(), qPrintable(ClippedOnEveryTab(f.form.get()).join('\n')));
 
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     about.buildWidgets();
     const QMap<QString, QRect> aboutRects = DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/about_form.ui"));
@@ -333,7 +333,7 @@ void LegibilityTest::aboutWindowFits()
     QFETCH(QFont, font);
     QFETCH(double, growth);
     QApplication::setFont(font);
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     QStringList clipped;
     QSize shown;
@@ -434,7 +434,7 @@ void LegibilityTest::linkReads()
     QFETCH(bool, dark);
     if (dark)
         QApplication::setPalette(DarkPalette());
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     QImage plain, focused;
     QTimer::singleShot(0, &about, [&] {

@@ -3,7 +3,7 @@
 #include "app/error_report.h"
 #include "app/main_form.h"
 #include "calculators/led_colours.h"
-#include "i18n/declarations.h"
+#include "app/window_declarations.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -59,7 +59,7 @@ struct MainFormFixture {
     QString labelText(const char* name) const { return control<QLabel>(name)->text(); }
 
     calc::Separators current;
-    i18n::StringGroup declarations = i18n::MakeDeclarations();
+    i18n::StringGroup declarations = MakeWindowDeclarations();
     RecordingReporter reporter;
     std::unique_ptr<TMainForm> form;
 };

@@ -3,6 +3,7 @@
 // has its own test file; the numeric fields' typing rules are in numeric_fields_test.cpp.
 #include "main_form_fixture.h"
 
+#include "calculators/led_lists.h"
 #include "calculators/rail_codes.h"
 #include "calculators/regulators.h"
 #include "calculators/scales.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -90,8 +92,14 @@ void MainFormTest::windowShape()
     showsTable("ScaleComboBox", calc::kScales);
     showsTable("CodeComboBox", calc::kRailCodes);
     showsTable("RegulComboBox", calc::kRegulatorRows);
+    showsTable("LedVoltageComboBox", calc::kLedSupplies);
     QCOMPARE(f.combo("ScaleComboBox")->itemText(5), QStringLiteral(" O - (FR, UK)(1/43.5)"));
     QCOMPARE(f.combo("RegulComboBox")->itemText(9), QStringLiteral("LM7824"));
+    QCOMPARE(f.combo("LedVoltageComboBox")->itemText(0), QStringLiteral("2"));
+    QCOMPARE(f.combo("LedVoltageComboBox")->itemText(9), QStringLiteral("20"));
+    // The chain frame: 2 to 10 LEDs, opening on 2.
+    const QSpinBox* count = f.control<QSpinBox>("LedChainCountSpinBox");
+    QCOMPARE((QList<int>{count->minimum(), count->maximum(), count->value()}), (QList<int>{2, 10, 2}));
     QCOMPARE(f.control<QGroupBox>("VoltageRegulGroupBox")->title(),
              QStringLiteral(" Régulation de tension  "));
 }

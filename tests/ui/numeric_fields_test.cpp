@@ -29,6 +29,9 @@ private slots:
     void pastePastTheLineLimit_data();
     void pastePastTheLineLimit();
     void nulInPasteReachesTheMessage();
+    void pastedMarksAreDropped_data();
+    void pastedMarksAreDropped();
+    void badPasteQuotesWhatTheFieldShows();
     void hugeExponentIsReported();
     void badTextReachesErrorReport();
     void regionalSettingsChange();
@@ -276,6 +279,64 @@ void NumericFieldsTest::nulInPasteReachesTheMessage()
     QCOMPARE(f.edit("RealEdit")->text(), pasted);
     QCOMPARE(f.reporter.messages.size(), 1);
     QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"%1\" is an invalid float").arg(pasted));
+}
+
+namespace {
+
+// Every text the window shows, by control: two windows that show the same read the same.
+QStringList WindowTexts(const MainFormFixture& f)
+{
+    QStringList texts;
+    for (const QLabel* label : f.form->findChildren<QLabel*>())
+        texts << label->objectName() + QLatin1Char('=') + label->text();
+    for (const QLineEdit* edit : f.form->findChildren<QLineEdit*>())
+        texts << edit->objectName() + QLatin1Char('=') + edit->text();
+    return texts;
+}
+
+} // namespace
+
+// Tabs and the invisible direction marks of a paste (a spreadsheet cell, a right-to-left page)
+// are dropped as typing drops them: the field shows the number the right way round, and reads it.
+void NumericFieldsTest::pastedMarksAreDropped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("left-to-right marks") << "RealEdit" << QStringLiteral("\u200e1.5\u200e") << "1.5";
+    QTest::newRow("right-to-left override") << "RealEdit" << QStringLiteral("\u202e12.5\u202c") << "12.5";
+    QTest::newRow("right-to-left mark and embedding")
+        << "VoltageRegulEdit" << QStringLiteral("\u200f\u202b9\u202a") << "9";
+    QTest::newRow("isolates") << "DistanceEdit" << QStringLiteral("\u2067250\u2069\u2066\u2068") << "250";
+    QTest::newRow("left-to-right override in the supply list")
+        << "LedVoltageComboBox" << QStringLiteral("\u202d9\u202c") << "9";
+    QTest::newRow("tabs around and inside") << "CurrentRegulEdit" << QStringLiteral("\t1\t5\t") << "15";
+}
+
+void NumericFieldsTest::pastedMarksAreDropped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    MainFormFixture marked;
+    QWidget* markedField = marked.control<QWidget>(qPrintable(field));
+    PasteInto(markedField, pasted);
+    QCOMPARE(FieldText(markedField), shown);
+    QVERIFY2(marked.reporter.messages.isEmpty(), qPrintable(marked.reporter.messages.join('\n')));
+
+    // The window reads it as the clean paste.
+    MainFormFixture clean;
+    PasteInto(clean.control<QWidget>(qPrintable(field)), shown);
+    QCOMPARE(WindowTexts(marked), WindowTexts(clean));
+}
+
+void NumericFieldsTest::badPasteQuotesWhatTheFieldShows()
+{
+    MainFormFixture f;
+    // Reversed on screen, "1x" would read "x1", and a message quoting the marks would turn too.
+    PasteInto(f.edit("RealEdit"), QStringLiteral("\u202e1x\u202c\t"));
+    QCOMPARE(f.edit("RealEdit")->text(), QStringLiteral("1x"));
+    QCOMPARE(f.reporter.messages, QStringList{QStringLiteral("\"1x\" is an invalid float")});
 }
 
 void NumericFieldsTest::hugeExponentIsReported()

@@ -79,7 +79,7 @@ void PicturesTest::buttonPictures()
 
 void PicturesTest::logoSharpAtScreenRatio()
 {
-    const i18n::StringGroup declarations = i18n::MakeDeclarations();
+    const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));

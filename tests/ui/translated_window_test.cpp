@@ -93,7 +93,7 @@ void TranslatedWindowTest::shippedTranslation()
     writeFile(QStringLiteral("Languages/Corvane_vx.de.po"), shipped.readAll());
     MainFormFixture f;
     // Every one of the nine translated captions differs from the French one.
-    const i18n::StringGroup french = i18n::MakeDeclarations();
+    const i18n::StringGroup french = MakeWindowDeclarations();
     QVERIFY(f.control<QPushButton>("QuitButton")->text() != QString::fromStdString(french.current(i18n::Decl::quitstring)));
     QVERIFY(f.labelText("ScaleLabel") != QStringLiteral("Échelle"));
     QVERIFY(f.control<QRadioButton>("RealRadioButton")->text() != QStringLiteral("Réel"));

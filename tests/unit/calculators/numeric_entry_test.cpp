@@ -143,6 +143,29 @@ TEST(ReadFieldNumber, QuoteNeverSplitsAMultiByteCharacter)
     EXPECT_EQ(MessageOf(std::string(30, '0') + "2\u066b5\u066b", arabic), InvalidMessage(std::string(30, '0') + "2"));
 }
 
+// A paste's tabs and direction marks are no part of the number, nor of the text a message quotes
+// (the field has dropped them too).
+TEST(ReadFieldNumber, DropsTabsAndDirectionMarks)
+{
+    const ReadCase cases[] = {
+        {"\u200e1.5\u200f", kDot, 1.5},
+        {"\u202e12\u202c", kDot, 12.0},
+        {"\u2067-2,5\u2069", kFrenchSpace, -2.5},
+        {"1\t000", kFrenchSpace, 1000.0},
+        {"\u202d\u202a\u202b\u2066\u2068", kDot, 0.0},
+        {"\u200f-", kDot, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("text: \"" + c.text + "\"");
+        EXPECT_EQ(ReadFieldNumber(c.text, c.separators), c.expected);
+    }
+    EXPECT_EQ(MessageOf("\u202e1x\u202c", kDot), InvalidMessage("1x"));
+    EXPECT_EQ(MessageOf("1\t.\t.2", kDot), InvalidMessage("1..2"));
+    // The quote's 32 bytes are counted without the marks.
+    EXPECT_EQ(MessageOf("\u200e" + std::string(40, '1') + "x", kDot), InvalidMessage(std::string(32, '1')));
+    EXPECT_EQ(MessageOf("\u202e1e5000", kDot), "\"1e5000\" is too large to be read as a number");
+}
+
 TEST(ReadFieldNumber, SeparatorsChangedAtRunTime)
 {
     // The field still holds the French text after the settings switch to ".".

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace calc {
 namespace {
@@ -64,6 +66,38 @@ TEST(SectionTexts, LedChainReadsTheSupplyText)
     EXPECT_EQ(chain.obtained, "20,0 mA");
     EXPECT_EQ(chain.powerAdvice, kLead + "172,0 mW. Une r\u00e9sistance de 1/2 W suffit.");
     EXPECT_THROW(ComputeLedChainTexts(red, "x", 2, false, true, kDot), ConversionError);
+}
+
+// A result too large to show names its figure by the window's caption. A rise near the least
+// Number gives a vanishing grade whose "1 sur N" overflows: the grade itself is not too large.
+TEST(SectionTexts, ResultTooLargeNamesItsFigure)
+{
+    constexpr int HO = 10;
+    constexpr int T = 14;
+    const std::string tooLarge = " is too large to be shown: ";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { ComputeScaleTexts(HO, false, "1e4932", kDot); }, "The converted length" + tooLarge + "\"Réduit\""},
+        {[] { ComputeScaleTexts(T, true, "1e4932", kDot); }, "The converted length" + tooLarge + "\"Réel\""},
+        {[] { ComputeRealSpeedTexts(HO, "100", "1e-4930", kDot); }, "The speed or time" + tooLarge + "\"Vitesse réelle\""},
+        {[] { ComputeTimeForDistanceTexts(T, "1e4931", "1", kDot); },
+         "The speed or time" + tooLarge + "\"Temps pour la distance\""},
+        {[] { ComputeRampTexts("1e4930", "1e-10", "", kDot); }, "The grade" + tooLarge + "\"Pente\""},
+        {[] { ComputeRampTexts("1e-4931", "100", "", kDot); }, "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
+        {[] { ComputeRampTexts("1", "1e4932", "", kDot); }, "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
+        {[] { ComputeHelixTexts("1e4931", "1e-4931", "", kDot); }, "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
+        {[] { ComputeRampTexts("1e4932", "", "1e-5", kDot); }, "The length" + tooLarge + "\"Longueur nécessaire\""},
+        {[] { ComputeHelixTexts("1e4932", "", "", kDot); }, "The length" + tooLarge + "\"Longueur par tour\""},
+        {[] { ComputeHelixTexts("", "1e4932", "0.01", kDot); }, "The length" + tooLarge + "\"Rayon minimal\""},
+    };
+    for (const auto& [compute, message] : cases) {
+        SCOPED_TRACE(message);
+        try {
+            compute();
+            ADD_FAILURE() << "no error";
+        } catch (const ResultRangeError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
 }
 
 } // namespace

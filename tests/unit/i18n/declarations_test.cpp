@@ -1,3 +1,4 @@
+#include "app/window_declarations.h"
 #include "i18n/declarations.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ TEST(Declarations, PositionsNameTheirStrings)
         {Decl::ledstrings + calc::LedColourIndex("redledstring"), "declarations.redledstring", "Rouge (1.7V)"},
         {Decl::ledstrings + calc::LedColourIndex("whiteledstring"), "declarations.whiteledstring", "Blanc (3.5V)"},
     };
-    const StringGroup group = MakeDeclarations();
-    ASSERT_EQ(group.size(), Decl::count);
+    const StringGroup group = MakeWindowDeclarations();
+    ASSERT_EQ(group.size(), Decl::ledstrings + calc::kLedColours.size());
     EXPECT_EQ(group.name(), "declarations");
     for (const auto& row : rows) {
         EXPECT_EQ(group.entries()[row.id].identifier, row.identifier);
@@ -31,9 +32,22 @@ TEST(Declarations, PositionsNameTheirStrings)
     }
 }
 
+// The group knows no list of its own: the item texts are the ones handed in, after the fixed texts.
+TEST(Declarations, ItemTextsFollowInTheOrderGiven)
+{
+    const ItemText items[] = {{"firststring", "Un"}, {"secondstring", "Deux"}};
+    const StringGroup group = MakeDeclarations(items);
+    ASSERT_EQ(group.size(), Decl::ledstrings + 2);
+    EXPECT_EQ(group.entries()[Decl::ledstrings].identifier, "declarations.firststring");
+    EXPECT_EQ(group.current(Decl::ledstrings), "Un");
+    EXPECT_EQ(group.entries()[Decl::ledstrings + 1].identifier, "declarations.secondstring");
+    EXPECT_EQ(group.current(Decl::ledstrings + 1), "Deux");
+    EXPECT_EQ(MakeDeclarations({}).size(), Decl::ledstrings);
+}
+
 TEST(Declarations, StartWithTheirBuiltInTextAsCurrentText)
 {
-    const StringGroup group = MakeDeclarations();
+    const StringGroup group = MakeWindowDeclarations();
     std::set<std::string> texts;
     for (const auto& entry : group.entries()) {
         EXPECT_EQ(entry.currentText, entry.defaultText) << entry.identifier;
@@ -45,7 +59,7 @@ TEST(Declarations, StartWithTheirBuiltInTextAsCurrentText)
 
 TEST(Declarations, AccentedTextsAreUtf8)
 {
-    const StringGroup group = MakeDeclarations();
+    const StringGroup group = MakeWindowDeclarations();
     EXPECT_EQ(group.current(Decl::scalestring), "\xC3\x89" "chelle");
     EXPECT_EQ(group.current(Decl::aboutstring), "\xC3\x80 propos...");
     EXPECT_EQ(group.current(Decl::descriptionstring),

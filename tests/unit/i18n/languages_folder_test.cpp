@@ -1,3 +1,4 @@
+#include "app/window_declarations.h"
 #include "i18n/declarations.h"
 #include "i18n/languages_folder.h"
 #include "i18n/translation.h"
@@ -67,7 +68,7 @@ TEST_F(ChooseTranslationPatternTest, InstalledFilesApplyInTheUsualOrderFromAnyFo
               Entry("quitstring", "Quitter", "Schließen"));
     testing::WorkingDirectory cwd(start());
 
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     EXPECT_EQ(TranslateStringGroup(group, ChooseTranslationPatterns(programFolder()), "de_AT", "de"), 2);
     // The country file has the last word: what it lacks falls back to the built-in text.
     EXPECT_EQ(group.current(Decl::quitstring), "Schließen");
@@ -103,7 +104,7 @@ TEST_F(ChooseTranslationPatternTest, EachFileIsTakenWhereItIsFound)
             fresh.write(installed + code + ".po", Entry("quitstring", "Quitter", ("installed " + code).c_str()));
         testing::WorkingDirectory cwd(fresh.path() / "start");
 
-        StringGroup group = MakeDeclarations();
+        StringGroup group = MakeWindowDeclarations();
         const std::vector<std::string> patterns = ChooseTranslationPatterns(fresh.path() / "prefix" / "bin");
         EXPECT_EQ(TranslateStringGroup(group, patterns, "de_DE", "de"), c.applied);
         EXPECT_EQ(group.current(Decl::quitstring), c.quit);
@@ -121,7 +122,7 @@ TEST_F(ChooseTranslationPatternTest, ProgramFolderWithAccentsAndSpacesIsRead)
         std::ofstream(installed / "Corvane_vx.nl.po", std::ios::binary) << Entry("quitstring", "Quitter", "Afsluiten");
     }
 
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     EXPECT_EQ(TranslateStringGroup(group, ChooseTranslationPatterns(program), "", "nl"), 1);
     EXPECT_EQ(group.current(Decl::quitstring), "Afsluiten");
 }

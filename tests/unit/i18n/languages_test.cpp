@@ -1,3 +1,4 @@
+#include "app/window_declarations.h"
 #include "i18n/declarations.h"
 #include "i18n/po_reader.h"
 #include "i18n/translation.h"
@@ -40,7 +41,7 @@ std::vector<std::string> ShippedLanguages()
 TEST(ShippedLanguages, TemplateListsEveryStringUntranslated)
 {
     const std::string pot = ReadText(kLanguages / "Corvane_vx.pot");
-    const StringGroup builtIn = MakeDeclarations();
+    const StringGroup builtIn = MakeWindowDeclarations();
     for (const auto& entry : builtIn.entries()) {
         const std::string block =
             "\n#: " + entry.identifier + "\nmsgid \"" + entry.defaultText + "\"\nmsgstr \"\"\n";
@@ -64,7 +65,7 @@ TEST_P(ShippedLanguage, TranslatesEveryStringKeepingNamesUnitsAndVoltages)
 {
     const std::string file = (kLanguages / ("Corvane_vx." + GetParam() + ".po")).generic_string();
     const PoTables tables = ReadPo(ReadText(file));
-    const StringGroup builtIn = MakeDeclarations();
+    const StringGroup builtIn = MakeWindowDeclarations();
     const std::regex voltage(R"(\(\d\.\dV\)$)");
 
     for (const auto& entry : builtIn.entries()) {
@@ -99,7 +100,7 @@ std::string CurrentText(const StringGroup& group, std::string_view identifier)
 
 TEST(ShippedLanguages, GermanUserSeesGermanTexts)
 {
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     const std::string pattern = (kLanguages / "Corvane_vx.%s.po").generic_string();
     EXPECT_EQ(TranslateStringGroup(group, pattern, "de_DE", "de"), 1);
     EXPECT_EQ(group.current(Decl::scalestring), "Ma\xC3\x9F" "stab");

@@ -1,3 +1,4 @@
+#include "app/window_declarations.h"
 #include "i18n/declarations.h"
 #include "i18n/po_reader.h"
 #include "i18n/translation.h"
@@ -80,8 +81,26 @@ const PoCase kPoCases[] = {
     {"HeaderTakesNoPartInLookUp",
      "msgid \"Quitter\"\nmsgstr \"Quit\"\n\n#: declarations.scalestring\nmsgid \"x\"\nmsgstr \"Scale\"\n",
      {{Decl::scalestring, "Scale"}}},
-    {"MsgctxtIgnoredAndItsContinuationKeptOut",
+    // A message in a context is another message than the same msgid without one: the program
+    // looks up none in a context, so none answers, by identifier, by text or as a twin.
+    {"ContextEntryAnswersNoIdentifier",
+     kHeader + "#: declarations.aboutstring\nmsgctxt \"menu\"\nmsgid \"Quit\"\nmsgstr \"Beenden\"\n",
+     {}},
+    {"ContextEntryAnswersNoSourceText",
      kHeader + "#: unknown.id\nmsgctxt \"menu\"\n\"item\"\nmsgid \"Quitter\"\nmsgstr \"Quit\"\n",
+     {}},
+    {"ContextEntryLendsNothingToItsTwin",
+     kHeader + "#: menu.quit\nmsgctxt \"menu\"\nmsgid \"\xC3\x80 propos...\"\nmsgstr \"Beenden\"\n\n"
+               "#: declarations.aboutstring\nmsgid \"\xC3\x80 propos...\"\nmsgstr \"\"\n",
+     {}},
+    {"TwinWithoutContextAnswersBesideContextEntry",
+     kHeader + "#: declarations.quitstring\nmsgctxt \"menu\"\nmsgid \"Quitter\"\nmsgstr \"Men\xC3\xBC\"\n\n"
+               "#: unknown.id\nmsgid \"Quitter\"\nmsgstr \"Beenden\"\n"
+               "#: declarations.scalestring\nmsgid \"x\"\nmsgstr \"Ma\xC3\x9F" "stab\"\n",
+     {{Decl::quitstring, "Beenden"}, {Decl::scalestring, "Ma\xC3\x9F" "stab"}}},
+    {"ContextOfSecondMessageLeavesTheFirstAlone",
+     kHeader + "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgstr \"Quit\"\n"
+               "msgctxt \"menu\"\nmsgid \"Quitter\"\nmsgstr \"Beenden\"\n",
      {{Decl::quitstring, "Quit"}}},
     {"PluralFormsAreNotMsgstr",
      kHeader + "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgid_plural \"Quitters\"\nmsgstr[0] \"Quit\"\n",
@@ -123,7 +142,7 @@ TEST_P(PoRules, TranslatesExactlyTheExpectedStrings)
     testing::TempDir dir;
     const auto file = dir.write("case.po", c.content);
 
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     ASSERT_NO_THROW(ApplyTranslationFile(group, file));
     for (std::size_t i = 0; i < group.size(); ++i) {
         const auto& entry = group.entries()[i];
@@ -192,7 +211,7 @@ TEST(PoReader, FileOfRandomBytesLeavesBuiltInTexts)
         c = static_cast<char>(byte(random));
 
     testing::TempDir dir;
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     group.setCurrent(Decl::quitstring, "changed earlier");
     ASSERT_NO_THROW(ApplyTranslationFile(group, dir.write("random.po", bytes)));
     for (const auto& entry : group.entries())

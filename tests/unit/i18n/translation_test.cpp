@@ -1,3 +1,4 @@
+#include "app/window_declarations.h"
 #include "i18n/declarations.h"
 #include "i18n/regular_file.h"
 #include "i18n/translation.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     testing::TempDir dir;
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
 };
 
 TEST_F(TranslateStringGroupTest, LanguageFileAloneApplies)
@@ -209,7 +210,7 @@ TEST_F(TranslateStringGroupTest, FileSizeIsLimited)
     expectBuiltInExcept({{Decl::quitstring, "Sortir"}, {Decl::aboutstring, "Infos..."}});
 
     writeLanguage("fr", content + "\n");
-    group = MakeDeclarations();
+    group = MakeWindowDeclarations();
     try {
         TranslateStringGroup(group, pattern(), "", "fr");
         ADD_FAILURE() << "no error for a file over the limit";
@@ -226,7 +227,7 @@ TEST(ApplyTranslationFile, ErrorNamesTheFileAsGiven)
     testing::TempDir dir;
     testing::WorkingDirectory cwd(dir.path());
     std::filesystem::create_directories("Languages/Corvane_vx.fr.po");
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     try {
         ApplyTranslationFile(group, "Languages/Corvane_vx.fr.po");
         FAIL() << "no error for a directory";
@@ -240,7 +241,7 @@ TEST(ApplyTranslationFile, ErrorNamesTheFileAsGiven)
 TEST(ApplyTranslationFile, ResetsStringsTheFileDoesNotTranslate)
 {
     testing::TempDir dir;
-    StringGroup group = MakeDeclarations();
+    StringGroup group = MakeWindowDeclarations();
     for (std::size_t i = 0; i < group.size(); ++i)
         group.setCurrent(i, "stale");
     ApplyTranslationFile(group, dir.write("one.po", Entry("whiteledstring", "x", "White (3.5V)")));
