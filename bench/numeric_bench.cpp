@@ -1,4 +1,5 @@
 #include "calculators/caption.h"
+#include "calculators/errors.h"
 #include "calculators/fixed_format.h"
 #include "calculators/led.h"
 #include "calculators/numeric_entry.h"
@@ -78,6 +79,41 @@ void BM_FormatFixed(benchmark::State& state)
 }
 BENCHMARK(BM_FormatFixed);
 
+// The exact reader on the same long pastes: the digits become one big integer.
+void BM_ReadFieldRationalLongText(benchmark::State& state)
+{
+    std::string text = "0.";
+    for (int i = 0; i < state.range(0); ++i)
+        text += static_cast<char>('0' + (i * 7 + 3) % 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::ReadFieldRational(text, kDot));
+}
+BENCHMARK(BM_ReadFieldRationalLongText)->Arg(40)->Arg(5000)->Arg(32765);
+
+// The exact figures at their worst: the extreme exponents the reader keeps (10^4932 over
+// 10^-4952, integers of some 33,000 bits), and a long paste that meets them in a quotient.
+void BM_ExactFiguresAtTheExtremes(benchmark::State& state)
+{
+    std::string longPaste = "1.";
+    for (int i = 0; i < 32765; ++i)
+        longPaste += static_cast<char>('0' + (i * 7 + 3) % 10);
+    const std::string height = state.range(0) == 0 ? "9.99e4931" : longPaste;
+    for (auto _ : state) {
+        // Some figures are too large to be shown: the error is part of the work measured.
+        try {
+            benchmark::DoNotOptimize(calc::ComputeRampTexts(height, "3e4931", "1e-4950", kDot));
+        } catch (const calc::ResultRangeError&) {
+        }
+        benchmark::DoNotOptimize(calc::ComputeRealSpeedTexts(10, height, "3e4931", kDot));
+        try {
+            benchmark::DoNotOptimize(
+                calc::ComputeHelixTexts(10, "1.7e-4951", height, "2e4931", "1e-4952", "1.1e4932", kDot));
+        } catch (const calc::ResultRangeError&) {
+        }
+    }
+}
+BENCHMARK(BM_ExactFiguresAtTheExtremes)->Arg(0)->Arg(1);
+
 // The four calculators, each from the controls' state to the texts the window writes.
 
 void BM_ScaleConversion(benchmark::State& state)
@@ -149,7 +185,7 @@ void BM_SlopeSections(benchmark::State& state)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(calc::ComputeRampTexts("35", "95,2", "2,5", kFrench));
-        benchmark::DoNotOptimize(calc::ComputeHelixTexts("53,05", "100", "3", kFrench));
+        benchmark::DoNotOptimize(calc::ComputeHelixTexts(10, "45", "90", "3", "15", "300", kFrench));
         benchmark::DoNotOptimize(calc::ComputeClearanceTexts(10, kFrench));
     }
 }

@@ -39,16 +39,16 @@ ScaleTexts ComputeScaleTexts(int scale, bool reduceInput, std::string_view input
 SpeedTexts ComputeRealSpeedTexts(int scale, std::string_view distanceText, std::string_view timeText,
                                  const Separators& separators)
 {
-    const Number distance = ReadFieldNumber(distanceText, separators);
-    const Number time = ReadFieldNumber(timeText, separators);
+    const engnum::Rational distance = ReadFieldRational(distanceText, separators);
+    const engnum::Rational time = ReadFieldRational(timeText, separators);
     return {RealSpeedCaption(scale, distance, time, separators)};
 }
 
 SpeedTexts ComputeTimeForDistanceTexts(int scale, std::string_view distanceText,
                                        std::string_view wantedSpeedText, const Separators& separators)
 {
-    const Number distance = ReadFieldNumber(distanceText, separators);
-    const Number wantedSpeed = ReadFieldNumber(wantedSpeedText, separators);
+    const engnum::Rational distance = ReadFieldRational(distanceText, separators);
+    const engnum::Rational wantedSpeed = ReadFieldRational(wantedSpeedText, separators);
     return {TimeForDistanceCaption(scale, distance, wantedSpeed, separators)};
 }
 

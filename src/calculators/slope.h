@@ -2,38 +2,60 @@
 
 #include "calculators/separators.h"
 #include "engnum/number.h"
+#include "engnum/rational.h"
 
 #include <string>
 
 namespace calc {
 
 // Grades of a climbing track: a rise in millimetres over a run in centimetres, as a layout is
-// measured. Each result is one division of products of the inputs, so that a value that falls
-// exactly on a display half (1 mm over 16 cm is 0.625 %) is not moved off it by an earlier
-// rounding. The inputs must be positive; the callers show "---" otherwise.
+// measured. A figure without π is the exact fraction of the typed decimals, so that a value on a
+// display half (1 mm over 16 cm is 0.625 %) rounds away from zero. A figure with π rounds the
+// exact fraction of everything else once, then meets 2π in one step: no step before it can
+// overflow or vanish while the figure shown fits. The inputs must be positive; the callers show
+// "---" otherwise.
 
 // The grade as the three figures a hobbyist meets: percent, per mille, and the run for one unit
 // of rise ("1 in N").
-struct Grade {
-    Number percent;
-    Number perMille;
-    Number oneIn;
+template <class Value>
+struct GradeFigures {
+    Value percent;
+    Value perMille;
+    Value oneIn;
 };
 
-// A straight ramp: rise (mm) over run (cm).
-Grade RampGrade(Number riseMillimetres, Number runCentimetres);
-// The run (cm) a rise (mm) needs at a grade in percent.
-Number RunForGrade(Number riseMillimetres, Number gradePercent);
+// A straight ramp: rise (mm) over run (cm), exactly.
+GradeFigures<engnum::Rational> RampGrade(const engnum::Rational& riseMillimetres,
+                                         const engnum::Rational& runCentimetres);
+// The run (cm) a rise (mm) needs at a grade in percent, exactly.
+engnum::Rational RunForGrade(const engnum::Rational& riseMillimetres, const engnum::Rational& gradePercent);
 
 // One turn of a helix of this centre-line radius (cm): 2πr, in cm.
-Number HelixTurnLength(Number radiusCentimetres);
+Number HelixTurnLength(const engnum::Rational& radiusCentimetres);
 // The grade of a helix: the rise per turn (mm) over the length of a turn.
-Grade HelixGrade(Number radiusCentimetres, Number risePerTurnMillimetres);
+GradeFigures<Number> HelixGrade(const engnum::Rational& radiusCentimetres,
+                                const engnum::Rational& risePerTurnMillimetres);
+// The grade plus the drag of the curve by the model rule of 32 / R(in) percent, 81.28 / R(cm).
+Number HelixCurveGrade(const engnum::Rational& radiusCentimetres,
+                       const engnum::Rational& risePerTurnMillimetres);
 // The least radius (cm) that keeps a rise per turn (mm) within a grade in percent.
-Number MinimumHelixRadius(Number risePerTurnMillimetres, Number maximumGradePercent);
+Number MinimumHelixRadius(const engnum::Rational& risePerTurnMillimetres,
+                          const engnum::Rational& maximumGradePercent);
+// Whether the helix climbs steeper than the maximum grade (percent).
+bool HelixGradeAboveMaximum(const engnum::Rational& radiusCentimetres,
+                            const engnum::Rational& risePerTurnMillimetres,
+                            const engnum::Rational& maximumGradePercent);
+// The turns between two levels: height to climb over rise per turn, exactly.
+engnum::Rational HelixTurns(const engnum::Rational& heightMillimetres,
+                            const engnum::Rational& risePerTurnMillimetres);
+// The track those turns take, in metres.
+Number HelixTotalLength(const engnum::Rational& heightMillimetres,
+                        const engnum::Rational& risePerTurnMillimetres,
+                        const engnum::Rational& radiusCentimetres);
 
 // "2.00 % (20.0 ‰, 1 sur 50.0)": percent with 2 decimals, per mille and N with 1. Throws
-// ResultRangeError when a figure is not finite.
-std::string GradeText(const Grade& grade, const Separators& separators);
+// ResultRangeError when a figure is beyond the extended range.
+std::string GradeText(const GradeFigures<engnum::Rational>& grade, const Separators& separators);
+std::string GradeText(const GradeFigures<Number>& grade, const Separators& separators);
 
 } // namespace calc

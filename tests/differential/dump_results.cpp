@@ -255,12 +255,18 @@ void DumpText(Dump& dump, Draw& draw, int index)
         const calc::RampTexts texts = calc::ComputeRampTexts(ramp[0], ramp[1], ramp[2], separators);
         return texts.grade + " | " + texts.neededLength;
     });
-    std::array<std::string, 3> helix{other(), other(), other()};
-    helix[static_cast<std::size_t>(slope.Below(3))] = text;
-    dump.Case(input + " helix \"" + helix[0] + "\" \"" + helix[1] + "\" \"" + helix[2] + "\"", [&] {
-        const calc::HelixTexts texts = calc::ComputeHelixTexts(helix[0], helix[1], helix[2], separators);
-        return texts.turnLength + " | " + texts.grade + " | " + texts.minimumRadius;
-    });
+    std::array<std::string, 5> helix{other(), other(), other(), other(), other()};
+    helix[static_cast<std::size_t>(slope.Below(5))] = text;
+    const int helixScale = slope.Between(-1, static_cast<int>(calc::kScales.size()));
+    dump.Case(input + " helix " + std::to_string(helixScale) + " \"" + helix[0] + "\" \"" + helix[1] + "\" \""
+                  + helix[2] + "\" \"" + helix[3] + "\" \"" + helix[4] + "\"",
+              [&] {
+                  const calc::HelixTexts texts = calc::ComputeHelixTexts(helixScale, helix[0], helix[1], helix[2],
+                                                                         helix[3], helix[4], separators);
+                  return texts.turnLength + " | " + texts.grade + " | " + texts.curveGrade + " | "
+                         + texts.radiusForMaximum + " | " + texts.freeHeight + " | " + texts.turns + " | "
+                         + texts.totalLength + " | " + texts.advice;
+              });
     const int clearanceItem = slope.Between(-1, static_cast<int>(calc::kScales.size()));
     dump.Case(input + " clearance " + std::to_string(clearanceItem),
               [&] { return calc::ComputeClearanceTexts(clearanceItem, separators).clearance; });

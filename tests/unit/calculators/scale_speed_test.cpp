@@ -29,6 +29,11 @@ const SpeedCase kRealSpeeds[] = {
     {HO, "100", "10", "31.3 km/h"},     // 8700 cm in 10 s: 8.7 m/s, 31.32 km/h
     {HO, "100", "10.0", "31.3 km/h"},
     {HO, "87.5", "4.25", "64.5 km/h"},  // 64.482...
+    // Exact halves go away from zero: 6525 cm in 2 s is 117.45 km/h (the extended steps gave 117.4).
+    {HO, "75", "2", "117.5 km/h"},
+    {None, "125", "3.6", "1.3 km/h"},   // 1.25
+    {N, "1.25", "0.4", "18.0 km/h"},    // 18 exactly
+    {OO, "62.5", "11.43", "15.0 km/h"}, // 15.0 exactly: 4762.5 cm x 0.036 / 11.43
     {N, "100", "10", "57.6 km/h"},
     {Z, "50", "7.5", "52.8 km/h"},
     {G, "200", "12.5", "13.8 km/h"},    // 13.824
@@ -59,6 +64,8 @@ const SpeedCase kTimesForDistance[] = {
     {F, "100", "120", "0.6 s"},         // 0.6096
     {HO, "250", "160", "4.9 s"},        // 4.89375
     {T, "10", "300", "0.5 s"},          // 0.528
+    {None, "125", "3.6", "1.3 s"},      // 1.25
+    {F, "125", "1.2192", "75.0 s"},     // 2540 x 0.036 / 1.2192 = 74.99..: exactly 75
 };
 
 std::string Frenchified(std::string text)
