@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""The Pente tab of the built program, used as a user does: real X clicks and keys (xdotool) on a
-real display, once in the C locale (".") and once in the French one (","). Fields are found and
-results read through the accessibility tree (AT-SPI) by the names a screen reader announces.
+"""The "Outils" tab of the built program, used as a user does: real X clicks and keys (xdotool) on
+a real display, once in the C locale (".") and once in the French one (","). Each tool is chosen
+from the list, fields are found and results read through the accessibility tree (AT-SPI) by the
+names a screen reader announces.
 
 Must run inside its own D-Bus session (dbus-run-session), so that the program and this test share
-an accessibility bus. Usage: slope_program_test.py PROGRAM; exit 77 when a tool is missing."""
+an accessibility bus. Usage: tools_program_test.py PROGRAM; exit 77 when a tool is missing."""
 
 import sys
 import time
@@ -21,7 +22,7 @@ def Program(locale):
     return atspi_program.Hands(PROGRAM, locale)
 
 
-class SlopeTest(unittest.TestCase):
+class ToolsTest(unittest.TestCase):
 
     def wait_for(self, read, expected):
         deadline = time.monotonic() + 5
@@ -31,65 +32,89 @@ class SlopeTest(unittest.TestCase):
             value = read()
         self.assertEqual(value, expected)
 
+    def result_reader(self, program):
+        """The value shown beside a caption, read again at each call (a page built later appears
+        in the tree when it is first shown)."""
+        def read(caption):
+            try:
+                return program.result(caption).name
+            except AssertionError:
+                return None
+        return lambda caption: (lambda: read(caption))
+
     def run_tab(self, locale, d):
         program = Program(locale)
         self.addCleanup(program.close)
-        result = lambda caption: (lambda: program.result(caption).name)
+        result = self.result_reader(program)
+        nbsp = "\u00a0"
 
-        program.click(program.find("page tab", "Pente"))
-        height = program.find("text", "Hauteur")
+        # The tab opens on the ramp; the list takes the focus first.
+        program.click(program.find("page tab", "Outils"))
+        height = atspi_program.wait_for(lambda: self.showing(program, "text", "Hauteur"), timeout=5)
+        self.assertTrue(height, "the ramp page did not show")
         self.assertEqual(height.description, "mm")
-        grade = result("Pente")
-        needed = result("Longueur nécessaire")
-        self.assertEqual(grade(), "---")
-
-        # The ramp: 40 mm over 200 cm, and the run 2 % needs.
         program.replace(height, "40")
         program.replace(program.find("text", "Longueur"), "2x00")
-        self.wait_for(grade, f"2{d}00 % (20{d}0 ‰, 1 sur 50{d}0)")
-        wanted = program.find("text", "Pente voulue")
-        program.replace(wanted, "2")
-        self.wait_for(needed, f"200{d}0 cm")
-        # 35 mm over 95.2 cm, typed with the point key whatever the locale.
-        program.replace(height, "35")
-        length = program.find("text", "Longueur")
-        program.replace(length, "95.2")
-        self.wait_for(lambda: text_of(length), f"95{d}2")
-        self.wait_for(grade, f"3{d}68 % (36{d}8 ‰, 1 sur 27{d}2)")
+        self.wait_for(result("Pente"), f"2{d}00 % (20{d}0 ‰, 1 sur 50{d}0)")
+        program.replace(program.find("text", "Pente voulue"), "2.5")
+        self.wait_for(result("Longueur nécessaire"), f"160{d}0 cm")
 
-        # The helix, from the ramp's last field down the tab order.
-        program.click(wanted)
-        program.keys("Tab")
-        program.type("53.05")
-        self.wait_for(result("Longueur par tour"), f"333{d}3 cm")
-        program.keys("Tab")
-        program.type("100")
-        self.wait_for(result("Pente de l'hélice"), f"3{d}00 % (30{d}0 ‰, 1 sur 33{d}3)")
-        program.keys("Tab")
-        program.type("3")
-        self.wait_for(result("Rayon minimal"), f"53{d}1 cm")
-        self.assertEqual(program.find("text", "Pente maximale").description, "%")
+        # The helix: Shift+Tab from the ramp's first field back to the list, an arrow to the next
+        # tool, then Tab down its fields typing the worked example.
+        program.click(program.find("text", "Hauteur"))
+        program.keys("shift+Tab", "Down")
+        radius = atspi_program.wait_for(lambda: self.showing(program, "text", "Rayon"), timeout=5)
+        self.assertTrue(radius, "the helix page did not show")
+        self.assertEqual(radius.description, "cm, à l'axe de la voie")
+        for value in ("45", "90", "3", "15", "300"):
+            program.keys("Tab")
+            program.type(value)
+        self.wait_for(lambda: text_of(program.find("text", "Hauteur à franchir")), "300")
+        self.wait_for(result("Avis"), "Pente au-dessus du maximum")
+        shown = {caption: result(caption)() for caption in (
+            "Longueur par tour", "Pente de l'hélice", "Pente en courbe", "Rayon pour la pente maximale",
+            "Hauteur libre", "Tours", "Longueur totale")}
+        self.assertEqual(shown, {
+            "Longueur par tour": f"282{d}7 cm",
+            "Pente de l'hélice": f"3{d}18 % (31{d}8 ‰, 1 sur 31{d}4)",
+            "Pente en courbe": f"4{d}99 %",
+            "Rayon pour la pente maximale": f"47{d}7 cm",
+            "Hauteur libre": f"75{d}0 mm (HO{nbsp}: 59 mm, 65 mm sous caténaire)",
+            "Tours": f"3{d}3",
+            "Longueur totale": f"9{d}42 m",
+        })
+        # 60 mm per turn keeps the grade but leaves too little room above the track.
+        program.replace(program.find("text", "Hauteur par tour"), "60")
+        self.wait_for(result("Pente de l'hélice"), f"2{d}12 % (21{d}2 ‰, 1 sur 47{d}1)")
+        self.wait_for(result("Avis"), f"Hauteur libre insuffisante{nbsp}: il manque 14{d}0 mm")
 
-        # The clearance of the scale chosen on the first tab: HO, then N.
-        self.assertEqual(program.result("Hauteur libre (NEM 102)").name, "HO\u00a0: 59 mm, 65 mm sous caténaire")
+        # In N the same helix has room enough: the scale list of the first tab, two steps down.
         program.click(program.find("page tab", "Échelle"))
-        # From the distance field back to the scale list, two steps down.
         program.click(program.find("text", "Distance"))
         program.keys("shift+Tab", "Down", "Down")
-        program.click(program.find("page tab", "Pente"))
-        self.wait_for(result("Hauteur libre (NEM 102)"), "N\u00a0: 33 mm, 37 mm sous caténaire")
+        program.click(program.find("page tab", "Outils"))
+        self.wait_for(result("Hauteur libre"), f"45{d}0 mm (N{nbsp}: 33 mm, 37 mm sous caténaire)")
+        self.wait_for(result("Avis"), "Conforme")
 
-        # A bad wanted grade: one error box; the ramp keeps its texts, the helix still computes.
-        program.replace(wanted, "1..")
+        # A bad text: one error box; the page keeps its texts.
+        program.replace(program.find("text", "Épaisseur voie et plateau"), "1..")
         self.assertEqual(atspi_program.wait_for(lambda: program.error_boxes(), timeout=5), 1)
         time.sleep(0.3)
-        self.assertEqual(grade(), f"3{d}68 % (36{d}8 ‰, 1 sur 27{d}2)")
-        self.assertEqual(needed(), f"350{d}0 cm")  # from "1"
-        program.replace(program.find("text", "Rayon"), "60.96")
-        program.replace(program.find("text", "Hauteur par tour"), "101.6")
-        self.wait_for(result("Pente de l'hélice"), f"2{d}65 % (26{d}5 ‰, 1 sur 37{d}7)")
+        self.assertEqual(result("Avis")(), "Conforme")
+
+        # Back to the ramp: its page kept what was typed.
+        program.click(program.find("combo box", "Hélice"))
+        program.keys("Up", "Return")
+        self.wait_for(result("Pente"), f"2{d}00 % (20{d}0 ‰, 1 sur 50{d}0)")
         self.assertEqual(program.app.childCount, 1)
         self.assertEqual(program.process.poll(), None)
+
+    @staticmethod
+    def showing(program, role, name):
+        try:
+            return program.find(role, name)
+        except AssertionError:
+            return None
 
     def test_c_locale(self):
         self.run_tab("C.UTF-8", ".")
