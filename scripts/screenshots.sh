@@ -21,13 +21,14 @@ mkdir -p "$out"
 
 # The window has a fixed size (393 x 473), so its controls sit at fixed places; these are
 # window-relative points inside them.
-declare -A tab=([scale]=46 [rail]=120 [leds]=188 [regulators]=255 [slope]=322)   # x of each tab, y = 36
+declare -A tab=([scale]=46 [rail]=120 [leds]=188 [regulators]=255 [tools]=322)   # x of each tab, y = 36
 real_edit="271 132"; time_edit="271 270"; wanted_speed_edit="271 301"; voltage_edit="271 133"; current_edit="271 278"; about_button="84 434"
-ramp_height_edit="271 85"; ramp_length_edit="271 111"; ramp_wanted_edit="271 137"
-helix_radius_edit="271 229"; helix_rise_edit="271 255"; helix_maximum_edit="271 281"
 
 click() { xdotool mousemove --window "$window" $1 click 1; sleep 0.3; }
 type_text() { xdotool type --delay 40 "$1"; sleep 0.3; }
+key() { xdotool key --delay 40 "$@"; sleep 0.3; }
+# Types each value into the next field down the tab order.
+fill_fields() { for value in "$@"; do key Tab; type_text "$value"; done; }
 capture() { import -window "$1" "$out/$2.png"; echo "$out/$2.png"; }
 
 LC_ALL=fr_FR.UTF-8 "$program" >/dev/null 2>&1 &
@@ -47,12 +48,14 @@ click "${tab[regulators]} 36"
 click "$voltage_edit"; type_text "5"
 click "$current_edit"; type_text "20"
 capture "$window" regulators
-click "${tab[slope]} 36"
-click "$ramp_height_edit"; type_text "40"; click "$ramp_length_edit"; type_text "200"
-click "$ramp_wanted_edit"; type_text "2.5"
-click "$helix_radius_edit"; type_text "53.05"; click "$helix_rise_edit"; type_text "100"
-click "$helix_maximum_edit"; type_text "3"
-capture "$window" slope
+# The tools tab opens with the focus in its list of tools (the focus was in the page left); each
+# tool's page is reached from the list with the arrow keys, its fields with Tab.
+click "${tab[tools]} 36"
+fill_fields 40 200 2.5
+capture "$window" ramp
+key shift+Tab shift+Tab shift+Tab Down
+fill_fields 45 90 3 15 300
+capture "$window" helix
 
 click "$about_button"
 about=""

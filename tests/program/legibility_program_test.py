@@ -117,6 +117,30 @@ class LegibilityProgramTest(unittest.TestCase):
         self.assertEqual(code.name, shown)
         self.assertEqual(program.error_boxes(), 0)
 
+    def test_tool_pages_fit_at_larger_font(self):
+        program = self.program(LARGE_FONT)
+        (tab,) = [t for t in nodes(program, "page tab") if t.name == "Outils"]
+        atspi_program.click(tab)
+        self.assertEqual(wait_for_tab(program, "Outils"), ["Outils"])
+        window = extents(program.window)
+        (quit_button,) = [n for n in nodes(program, "push button") if n.name == "Quitter"]
+        tab_bottom = extents(quit_button).y
+        # The tab opened with the focus in its list; the arrow shows each tool's page in turn.
+        (tools,) = [n for n in nodes(program, "combo box") if showing(n)]
+        for caption, field in (("Rampe", "Pente voulue"), ("Hélice", "Hauteur à franchir")):
+            if tools.name != caption:
+                atspi_program.xdotool("key", "Down")
+            self.assertTrue(atspi_program.wait_for(
+                lambda: any(n.name == field and showing(n) for n in nodes(program, "text")), timeout=5), caption)
+            # Every field and caption of the page lies inside the tab, above the buttons.
+            shown = [n for role in ("text", "label") for n in nodes(program, role) if showing(n)]
+            self.assertGreater(len(shown), 5)
+            for node in shown:
+                box = extents(node)
+                self.assertTrue(inside(box, window), (caption, node.name))
+                self.assertLessEqual(box.y + box.height, tab_bottom, (caption, node.name))
+        self.assertEqual(program.error_boxes(), 0)
+
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
