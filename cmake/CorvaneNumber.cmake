@@ -29,12 +29,8 @@ if(NOT CORVANE_SOFT_EXTENDED AND NOT CORVANE_LONG_DOUBLE_IS_X87_EXTENDED)
 endif()
 
 # Boost 1.81 or later: 1.74's type cuts some subtractions instead of rounding them. Only headers
-# are used. Required for the software build; the hardware build uses it for the differential test.
-if(CORVANE_SOFT_EXTENDED)
-  find_package(Boost 1.81 REQUIRED)
-else()
-  find_package(Boost 1.81 QUIET)
-endif()
+# are used, by every build: the exact figures (engnum/rational.h) and the software Number.
+find_package(Boost 1.81 REQUIRED)
 # Seen from every directory (tests/differential builds the other kind too).
 if(TARGET Boost::headers)
   set_target_properties(Boost::headers PROPERTIES IMPORTED_GLOBAL TRUE)

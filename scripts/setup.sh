@@ -21,6 +21,7 @@ run_packages=(
   qt6-base-dev-tools
   qt6-qpa-plugins
   libgl-dev
+  libboost1.81-dev
   librsvg2-bin
   fonts-dejavu-core
 )
@@ -29,7 +30,6 @@ test_packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
-  libboost1.81-dev
   gettext
   xvfb
   xauth

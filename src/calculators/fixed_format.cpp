@@ -54,4 +54,24 @@ std::string FormatFixed(Number value, int decimals, const Separators& separators
     return text;
 }
 
+std::string FormatFixed(const engnum::Rational& value, int decimals, const Separators& separators)
+{
+    if (!engnum::FitsExtendedRange(value))
+        throw ResultRangeError("The result is out of range: the value cannot be shown");
+    if (decimals < 0)
+        decimals = 0;
+    const std::string digits = engnum::ScaledDecimalDigits(value, decimals);
+    const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
+
+    std::string text;
+    if (value < 0)
+        text += '-';
+    text.append(digits, 0, integerDigits);
+    if (decimals > 0) {
+        text += separators.decimalText();
+        text.append(digits, integerDigits);
+    }
+    return text;
+}
+
 } // namespace calc

@@ -2,6 +2,7 @@
 
 #include "calculators/separators.h"
 #include "engnum/number.h"
+#include "engnum/rational.h"
 
 #include <string>
 #include <string_view>
@@ -14,5 +15,10 @@ namespace calc {
 // when it rounds to zero ("-0.0"); 0 decimals give no separator. A value that is not finite
 // throws ResultRangeError: no infinity or NaN ever becomes a field's text.
 std::string FormatFixed(Number value, int decimals, const Separators& separators);
+
+// The same text for an exact value, rounded once, halves away from zero: 117.45 with 1 decimal
+// is "117.5". A value whose extended rounding would be infinite throws ResultRangeError, as the
+// Number it stands for would.
+std::string FormatFixed(const engnum::Rational& value, int decimals, const Separators& separators);
 
 } // namespace calc

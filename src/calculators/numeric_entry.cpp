@@ -2,8 +2,10 @@
 
 #include "calculators/errors.h"
 #include "engnum/number_ops.h"
+#include "engnum/rational.h"
 
 #include <string>
+#include <utility>
 
 namespace calc {
 
@@ -55,13 +57,10 @@ std::string Quoted(std::string_view text)
     throw ConversionError(Quoted(CutForQuote(text)) + " is an invalid float");
 }
 
-} // namespace
-
-Number ReadFieldNumber(std::string_view text, const Separators& separators)
+// The field's text with the locale's decimal mark made '.' and the blanks around it cut, ready
+// for the engnum readers; throws for a thousands mark or a stray point, as both readers must.
+std::string DecimalTextOf(std::string_view text, const Separators& separators)
 {
-    if (text.empty() || text == "-")
-        return 0;
-
     const std::string_view decimal = separators.decimalText();
     if (separators.thousands() != separators.decimal() &&
         text.find(separators.thousandsText()) != std::string_view::npos)
@@ -78,16 +77,38 @@ Number ReadFieldNumber(std::string_view text, const Separators& separators)
     } else {
         working.assign(text);
     }
+    return std::string(Trim(working));
+}
 
-    // Correctly rounded, in the "C" locale whatever the program's locale is.
-    const engnum::DecimalRead read = engnum::ReadDecimal(Trim(working));
-    switch (read.status) {
+void CheckStatus(engnum::DecimalStatus status, std::string_view text)
+{
+    switch (status) {
     case engnum::DecimalStatus::ok: break;
     case engnum::DecimalStatus::tooLarge:
         throw ConversionError(Quoted(CutForQuote(text)) + " is too large to be read as a number");
     case engnum::DecimalStatus::invalid: ThrowInvalid(text);
     }
+}
+
+} // namespace
+
+Number ReadFieldNumber(std::string_view text, const Separators& separators)
+{
+    if (text.empty() || text == "-")
+        return 0;
+    // Correctly rounded, in the "C" locale whatever the program's locale is.
+    const engnum::DecimalRead read = engnum::ReadDecimal(DecimalTextOf(text, separators));
+    CheckStatus(read.status, text);
     return read.value;
+}
+
+engnum::Rational ReadFieldRational(std::string_view text, const Separators& separators)
+{
+    if (text.empty() || text == "-")
+        return 0;
+    engnum::RationalRead read = engnum::ReadDecimalRational(DecimalTextOf(text, separators));
+    CheckStatus(read.status, text);
+    return std::move(read.value);
 }
 
 } // namespace calc

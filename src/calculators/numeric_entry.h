@@ -2,6 +2,7 @@
 
 #include "calculators/separators.h"
 #include "engnum/number.h"
+#include "engnum/rational.h"
 
 #include <string_view>
 
@@ -17,5 +18,10 @@ namespace calc {
 // and ignores the C locale. The cut text in a message is the first 32 bytes of the text, never
 // splitting a UTF-8 character.
 Number ReadFieldNumber(std::string_view text, const Separators& separators);
+
+// The exact value of the same text, for figures computed without π: ReadFieldNumber's rules and
+// its errors for the same texts (empty or "-" is 0, the same ConversionError messages). A value
+// below 10^-4952, which ReadFieldNumber reads as zero, is 0 here too.
+engnum::Rational ReadFieldRational(std::string_view text, const Separators& separators);
 
 } // namespace calc

@@ -126,6 +126,41 @@ TEST(FormatFixed, NonFiniteValuesThrow)
     }
 }
 
+TEST(FormatFixedRational, RoundsTheExactValueOnce)
+{
+    using engnum::Rational;
+    const struct {
+        Rational value;
+        int decimals;
+        Separators separators;
+        std::string expected;
+    } cases[] = {
+        {Rational(11745, 100), 1, kComma, "117,5"},
+        {Rational(3125, 100), 1, kComma, "31,3"},
+        {Rational(8945, 1000), 2, kDot, "8.95"},
+        {Rational(-3125, 100), 1, kDot, "-31.3"},
+        {Rational(-1, 25), 1, kDot, "-0.0"}, // the sign follows the value, as for a Number
+        {Rational(0), 2, kDot, "0.00"},
+        {Rational(2, 3), 0, kDot, "1"},
+        {Rational(1, 3), 3, kComma, "0,333"},
+        {Rational(5, 2), -1, kDot, "3"},
+        {Rational(1, 58), 6, kDot, "0.017241"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(FormatFixed(c.value, c.decimals, c.separators), c.expected);
+    }
+}
+
+TEST(FormatFixedRational, ThrowsWhereTheExtendedValueWouldBeInfinite)
+{
+    using engnum::BigInteger;
+    const BigInteger overflow = (BigInteger(1) << 16384) - (BigInteger(1) << 16319);
+    EXPECT_EQ(FormatFixed(engnum::Rational(overflow - 1), 0, kDot), (overflow - 1).str());
+    EXPECT_THROW(FormatFixed(engnum::Rational(overflow), 1, kDot), ResultRangeError);
+    EXPECT_THROW(FormatFixed(-engnum::Rational(overflow), 1, kDot), ResultRangeError);
+}
+
 // What the scale converter writes into a field reads back within half a unit of its last
 // decimal, so converting in the other direction starts from the value shown.
 TEST(FormatFixed, ReadsBackWithinHalfAUnitOfTheLastDecimal)

@@ -220,6 +220,60 @@ TEST(ReadFieldNumber, IgnoresTheProcessLocale)
         EXPECT_EQ(subnormal, 0);
 }
 
+std::string RationalMessageOf(std::string_view text, const Separators& separators)
+{
+    try {
+        ReadFieldRational(text, separators);
+    } catch (const ConversionError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST(ReadFieldRational, ReadsTheTypedDecimalsExactly)
+{
+    const struct {
+        std::string text;
+        Separators separators;
+        engnum::Rational expected;
+    } cases[] = {
+        {"", kDot, 0},
+        {"-", kFrenchSpace, 0},
+        {"117.45", kDot, engnum::Rational(11745, 100)},
+        {"35,78", kFrenchSpace, engnum::Rational(3578, 100)},
+        {" 4,8 ", kFrenchNoBreak, engnum::Rational(48, 10)},
+        {"671,35", kFrenchPoint, engnum::Rational(67135, 100)},
+        {"-.25", kDot, engnum::Rational(-1, 4)},
+        {"2\u066b5", Separators{U'\u066b', U'\u066c'}, engnum::Rational(5, 2)},
+        {std::string(40, '0') + "2,5", kFrenchSpace, engnum::Rational(5, 2)},
+        {"0." + std::string(5000, '0') + "1e5001", kDot, 1},
+        {"1e-5000", kDot, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("text: \"" + c.text.substr(0, 40) + "\"");
+        EXPECT_EQ(ReadFieldRational(c.text, c.separators), c.expected);
+    }
+}
+
+// Both readers stand behind the same fields: a text gives the same error, word for word, or none.
+TEST(ReadFieldRational, SameErrorsAsReadFieldNumber)
+{
+    const std::pair<std::string, Separators> cases[] = {
+        {"--", kDot}, {".", kDot}, {"1e+", kDot}, {" ", kDot}, {"1 2", kDot}, {"inf", kDot},
+        {"0x1A", kDot}, {"1,000", kDot}, {"2.5", kFrenchSpace}, {"1,5,2", kFrenchSpace},
+        {"1 000", kFrenchSpace}, {"1.000", kFrenchPoint}, {" 1..2 ", kDot},
+        {std::string(32, '9') + "abc", kDot}, {std::string(31, '1') + "\u00e9", kDot},
+        {"1e5000", kDot}, {"-1.2e4932", kDot}, {"1,5e5000", kFrenchSpace}, {std::string(5000, '9'), kDot},
+        {"1e99999999999999999999", kDot}, {"1.18973149535723176502e4932", kDot},
+        {"1000e-99999999999999999999", kDot}, {"7", kDot},
+    };
+    for (const auto& [text, separators] : cases) {
+        SCOPED_TRACE("text: \"" + text.substr(0, 40) + "\"");
+        EXPECT_EQ(RationalMessageOf(text, separators), MessageOf(text, separators));
+    }
+    EXPECT_EQ(RationalMessageOf("1e5000", kDot), "\"1e5000\" is too large to be read as a number");
+}
+
 // Reading and writing use the marks as UTF-8; a mark that is no Unicode character (a platform can
 // hand over anything) must still give valid text.
 TEST(Separators, KeepTheirMarksAsUtf8)
