@@ -28,15 +28,18 @@ Value LoopResistance(const Value& lengthMetres, const Value& areaSquareMillimetr
 }
 
 template <typename Value>
-Value LengthForDrop(const Value& allowedDropVolts, const Value& currentAmperes, const Value& areaSquareMillimetres)
+Value LengthForDrop(const Value& allowedDropVolts, const Value& currentAmperes,
+                    const Value& areaSquareMillimetres)
 {
-    return allowedDropVolts / currentAmperes * (areaSquareMillimetres * Value(kCopperMetresPerOhmSquareMillimetre / 2));
+    return allowedDropVolts / currentAmperes *
+           (areaSquareMillimetres * Value(kCopperMetresPerOhmSquareMillimetre / 2));
 }
 
 template <typename Value>
 Value SectionForDrop(const Value& lengthMetres, const Value& currentAmperes, const Value& allowedDropVolts)
 {
-    return lengthMetres * currentAmperes / (allowedDropVolts * Value(kCopperMetresPerOhmSquareMillimetre / 2));
+    return lengthMetres * currentAmperes /
+           (allowedDropVolts * Value(kCopperMetresPerOhmSquareMillimetre / 2));
 }
 
 } // namespace calc

@@ -187,6 +187,21 @@ TEST(AwgArea, MatchesTheGaugeFormulaToTheLastDigits)
     }
 }
 
+TEST(WiringTexts, FiguresAreExactUpToTheRangeAndRefusedBeyondIt)
+{
+    const int oneMillimetre = ItemOf("1 mm²");
+    // 29e30 m of 1 mm² is 10^30 Ω, an integer no extended value holds: shown whole and exact.
+    EXPECT_EQ(ComputeWiringTexts(oneMillimetre, "29e30", "", "", "", kDot).loopResistance,
+              "1000000000000000000000000000000.000 Ω");
+    // Beyond the extended range a figure goes to the error box, for an exact row or an AWG one:
+    // the drop, the length for the drop, the section.
+    EXPECT_THROW(ComputeWiringTexts(oneMillimetre, "1e4932", "1e10", "", "", kDot), ResultRangeError);
+    EXPECT_THROW(ComputeWiringTexts(ItemOf("AWG 22"), "1e4932", "1e10", "", "", kDot), ResultRangeError);
+    EXPECT_THROW(ComputeWiringTexts(oneMillimetre, "", "1e-4000", "", "1e1000", kDot), ResultRangeError);
+    EXPECT_THROW(ComputeWiringTexts(ItemOf("AWG 10"), "", "1e-4000", "", "1e1000", kDot), ResultRangeError);
+    EXPECT_THROW(ComputeWiringTexts(oneMillimetre, "1e4900", "1e100", "", "1e-10", kDot), ResultRangeError);
+}
+
 TEST(WiringTexts, ABadTextInAnyFieldStopsThePage)
 {
     // Even a field whose results would all be "---" without it.
