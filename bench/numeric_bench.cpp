@@ -149,7 +149,7 @@ void BM_SlopeSections(benchmark::State& state)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(calc::ComputeRampTexts("35", "95,2", "2,5", kFrench));
-        benchmark::DoNotOptimize(calc::ComputeHelixTexts("53,05", "100", "3", kFrench));
+        benchmark::DoNotOptimize(calc::ComputeHelixTexts(10, "53,05", "100", "3", "15", "300", kFrench));
         benchmark::DoNotOptimize(calc::ComputeClearanceTexts(10, kFrench));
     }
 }

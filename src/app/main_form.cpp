@@ -9,6 +9,7 @@
 #include "app/pictures.h"
 #include "app/readable_colours.h"
 #include "app/tab_switch_keys.h"
+#include "app/tools.h"
 #include "calculators/key_rule.h"
 #include "calculators/led_colours.h"
 #include "calculators/rail_codes.h"
@@ -21,6 +22,7 @@
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
+#include <QStackedWidget>
 #include <QTabBar>
 
 #include <exception>
@@ -58,7 +60,6 @@ TMainForm::TMainForm(i18n::StringGroup& declarations, ErrorReporter& reporter,
     ui->setupUi(this);
     completeLayout();
     completeSpeedAndChainFrames();
-    completeSlopeTab();
     wireEvents();
     FormCreate(this);
 }
@@ -69,6 +70,8 @@ TMainForm::~TMainForm()
     // handler may run on a half-destroyed form.
     for (QObject* control : findChildren<QObject*>())
         control->disconnect(this);
+    // The pages reach the window through their context; they go before the window's members do.
+    qDeleteAll(m_toolPages);
 }
 
 void TMainForm::completeLayout()
@@ -118,6 +121,9 @@ void TMainForm::fillLists()
     for (const calc::RegulatorRow& regulator : calc::kRegulatorRows)
         ui->RegulComboBox->addItem(Qs(std::string(regulator.caption)));
     ui->RegulComboBox->setCurrentIndex(calc::kLm317);
+    for (const ToolRow& tool : kTools)
+        ui->ToolComboBox->addItem(QString::fromUtf8(tool.caption));
+    m_toolPages.assign(kTools.size(), nullptr);
 }
 
 template <typename Handler>
@@ -185,18 +191,14 @@ void TMainForm::wireEvents()
     for (NumericLineEdit* field : {ui->DistanceEdit, ui->TimeEdit, ui->WantedSpeedEdit})
         field->setKeyHandler(keyPress);
 
-    // A bad text in a frame of the slope tab is told while that frame's fields are edited; the
-    // other frame keeps computing.
-    for (NumericLineEdit* field : {ui->RampHeightEdit, ui->RampLengthEdit, ui->RampWantedGradeEdit}) {
-        on(field, &QLineEdit::textChanged, &TMainForm::RampChange);
-        field->setKeyHandler(keyPress);
-    }
-    for (NumericLineEdit* field :
-         {ui->HelixRadiusEdit, ui->HelixRisePerTurnEdit, ui->HelixMaximumGradeEdit}) {
-        on(field, &QLineEdit::textChanged, &TMainForm::HelixChange);
-        field->setKeyHandler(keyPress);
-    }
-    on(ui->ScaleComboBox, &QComboBox::currentIndexChanged, &TMainForm::ClearanceChange);
+    // A page of the "Outils" tab is built when it is first shown: its tab is opened, or another
+    // tool is chosen while it is open.
+    on(ui->PageControl, &QTabWidget::currentChanged, &TMainForm::ToolChange);
+    on(ui->ToolComboBox, &QComboBox::currentIndexChanged, &TMainForm::ToolChange);
+    // The one link between tabs: the pages of the "Outils" tab follow the scale chosen on the
+    // "Échelle" tab (the helix judges its free height by that scale's clearance); a page built
+    // later is given the scale in force when it is built.
+    on(ui->ScaleComboBox, &QComboBox::currentIndexChanged, &TMainForm::ToolScaleChange);
 }
 
 void TMainForm::FormCreate(QObject* /*sender*/)
@@ -218,9 +220,6 @@ void TMainForm::FormCreate(QObject* /*sender*/)
     guarded([this] { LedChange(this); });
     guarded([this] { RegulChange(this); });
     guarded([this] { SpeedChange(this); });
-    guarded([this] { RampChange(this); });
-    guarded([this] { HelixChange(this); });
-    guarded([this] { ClearanceChange(this); });
 
     for (int item = 0; item < ui->LedColorComboBox->count(); ++item)
         ui->LedColorComboBox->setItemText(item, Qs(m_declarations.current(i18n::Decl::ledstrings + item)));
@@ -422,45 +421,31 @@ void TMainForm::showLedChain()
     showPowerAdvice(ui->LedChainResistorUnitLabel, chain.powerAdvice);
 }
 
-void TMainForm::completeSlopeTab()
+ToolContext TMainForm::toolContext()
 {
-    for (QLabel* result :
-         {ui->RampGradeResultLabel, ui->RampNeededLengthResultLabel, ui->HelixTurnLengthResultLabel,
-          ui->HelixGradeResultLabel, ui->HelixMinimumRadiusResultLabel, ui->ClearanceResultLabel})
-        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const std::pair<QLineEdit*, QLabel*> units[] = {
-        {ui->RampHeightEdit, ui->RampHeightUnitLabel},
-        {ui->RampLengthEdit, ui->RampLengthUnitLabel},
-        {ui->RampWantedGradeEdit, ui->RampWantedGradeUnitLabel},
-        {ui->HelixRadiusEdit, ui->HelixRadiusUnitLabel},
-        {ui->HelixRisePerTurnEdit, ui->HelixRisePerTurnUnitLabel},
-        {ui->HelixMaximumGradeEdit, ui->HelixMaximumGradeUnitLabel},
-    };
-    for (const auto& [field, unit] : units)
-        field->setAccessibleDescription(unit->text());
+    return {[this](QObject* /*sender*/, const std::function<void()>& handler) { guarded(handler); },
+            [this] { return m_separators; },
+            [this](QObject* sender, char32_t& key) { return EditKeyPress(sender, key); }};
 }
 
-void TMainForm::RampChange(QObject* /*sender*/)
+void TMainForm::ToolChange(QObject* /*sender*/)
 {
-    const calc::RampTexts ramp =
-        calc::ComputeRampTexts(Std(ui->RampHeightEdit->text()), Std(ui->RampLengthEdit->text()),
-                               Std(ui->RampWantedGradeEdit->text()), m_separators);
-    ui->RampGradeResultLabel->setText(Qs(ramp.grade));
-    ui->RampNeededLengthResultLabel->setText(Qs(ramp.neededLength));
+    const int tool = ui->ToolComboBox->currentIndex();
+    if (ui->PageControl->currentWidget() != ui->ToolsTabSheet || tool < 0)
+        return;
+    ToolPage*& page = m_toolPages.at(static_cast<std::size_t>(tool));
+    if (!page) {
+        page = kTools[static_cast<std::size_t>(tool)].make(toolContext(), ui->ToolStack);
+        ui->ToolStack->addWidget(page);
+        page->scaleChanged(ui->ScaleComboBox->currentIndex());
+    }
+    ui->ToolStack->setCurrentWidget(page);
 }
 
-void TMainForm::HelixChange(QObject* /*sender*/)
+void TMainForm::ToolScaleChange(QObject* /*sender*/)
 {
-    const calc::HelixTexts helix =
-        calc::ComputeHelixTexts(Std(ui->HelixRadiusEdit->text()), Std(ui->HelixRisePerTurnEdit->text()),
-                                Std(ui->HelixMaximumGradeEdit->text()), m_separators);
-    ui->HelixTurnLengthResultLabel->setText(Qs(helix.turnLength));
-    ui->HelixGradeResultLabel->setText(Qs(helix.grade));
-    ui->HelixMinimumRadiusResultLabel->setText(Qs(helix.minimumRadius));
-}
-
-void TMainForm::ClearanceChange(QObject* /*sender*/)
-{
-    ui->ClearanceResultLabel->setText(
-        Qs(calc::ComputeClearanceTexts(ui->ScaleComboBox->currentIndex(), m_separators).clearance));
+    for (ToolPage* page : m_toolPages) {
+        if (page)
+            page->scaleChanged(ui->ScaleComboBox->currentIndex());
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tool_page.h"
 #include "calculators/separators.h"
 
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TMainForm;
@@ -18,8 +20,9 @@ class ErrorReporter;
 class QLabel;
 class TAboutForm;
 
-// The main window: five calculator tabs, About and Quit. Handlers read the controls, call the
-// calculators and write the texts they return; they keep nothing between runs.
+// The main window: four calculator tabs, the "Outils" tab of our own tools, About and Quit.
+// Handlers read the controls, call the calculators and write the texts they return; they keep
+// nothing between runs.
 class TMainForm : public QWidget {
     Q_OBJECT
 
@@ -49,10 +52,11 @@ public:
     void RealSpeedChange(QObject* sender);
     void TimeForDistanceChange(QObject* sender);
     void LedChainChange(QObject* sender);
-    // The slope tab: each frame from its own fields; the clearance line follows the scale list.
-    void RampChange(QObject* sender);
-    void HelixChange(QObject* sender);
-    void ClearanceChange(QObject* sender);
+    // The "Outils" tab: shows the page of the tool chosen in its list, building it the first time
+    // it is shown.
+    void ToolChange(QObject* sender);
+    // Hands the scale chosen on the "Échelle" tab to every page built so far.
+    void ToolScaleChange(QObject* sender);
     // The key rule for one character typed into a numeric field: false discards it; "," and "."
     // become the decimal separator.
     bool EditKeyPress(QObject* sender, char32_t& key);
@@ -79,8 +83,8 @@ private:
     void guarded(Handler&& handler);
     // Copyable results and their captions for the speed and LED chain frames.
     void completeSpeedAndChainFrames();
-    // Copyable results and field descriptions of the slope tab.
-    void completeSlopeTab();
+    // What a page of the "Outils" tab gets from the window.
+    ToolContext toolContext();
     // The LED chain frame from the supply field.
     void showLedChain();
 
@@ -90,5 +94,7 @@ private:
     SeparatorSource m_separatorSource;
     calc::Separators m_separators;
     TAboutForm* m_aboutForm = nullptr;
+    // The pages of the "Outils" tab by their row of the tools table; null until first shown.
+    std::vector<ToolPage*> m_toolPages;
     bool ReduceInput = false;
 };

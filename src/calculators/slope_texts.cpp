@@ -42,21 +42,71 @@ RampTexts ComputeRampTexts(std::string_view heightText, std::string_view lengthT
     return texts;
 }
 
-HelixTexts ComputeHelixTexts(std::string_view radiusText, std::string_view risePerTurnText,
-                             std::string_view maximumGradeText, const Separators& separators)
+HelixTexts ComputeHelixTexts(int scaleIndex, std::string_view radiusText, std::string_view risePerTurnText,
+                             std::string_view maximumGradeText, std::string_view thicknessText,
+                             std::string_view heightToClimbText, const Separators& separators)
 {
     const Number radius = ReadFieldNumber(radiusText, separators);
     const Number rise = ReadFieldNumber(risePerTurnText, separators);
     const Number maximumGrade = ReadFieldNumber(maximumGradeText, separators);
+    const Number thickness = ReadFieldNumber(thicknessText, separators);
+    const Number heightToClimb = ReadFieldNumber(heightToClimbText, separators);
+    const auto figure = [&](Number value, int decimals, const char* unit) {
+        if (!engnum::IsFinite(value))
+            throw ResultRangeError("The figure is too large to be shown");
+        return FormatFixed(value, decimals, separators) + unit;
+    };
+    const std::string none(kNoResult);
 
     HelixTexts texts;
-    texts.turnLength =
-        Positive(radius) ? Centimetres(HelixTurnLength(radius), separators) : std::string(kNoResult);
-    texts.grade = Positive(radius) && Positive(rise) ? GradeText(HelixGrade(radius, rise), separators)
-                                                     : std::string(kNoResult);
-    texts.minimumRadius = Positive(rise) && Positive(maximumGrade)
-                              ? Centimetres(MinimumHelixRadius(rise, maximumGrade), separators)
-                              : std::string(kNoResult);
+    texts.turnLength = Positive(radius) ? Centimetres(HelixTurnLength(radius), separators) : none;
+    std::string failures;
+    const auto fail = [&](const std::string& failure) {
+        failures += (failures.empty() ? "" : " ; ") + failure;
+    };
+    bool checked = false;
+    if (Positive(radius) && Positive(rise)) {
+        const Grade grade = HelixGrade(radius, rise);
+        texts.grade = GradeText(grade, separators);
+        // The curve's drag as the usual rule gives it: 32 / R percent for R in inches.
+        texts.curveGrade = figure(grade.percent + 8128 / (radius * 100), 2, " %");
+        if (Positive(maximumGrade)) {
+            checked = true;
+            if (grade.percent > maximumGrade)
+                fail("Pente au-dessus du maximum");
+        }
+    } else {
+        texts.grade = texts.curveGrade = none;
+    }
+    texts.radiusForMaximum = Positive(rise) && Positive(maximumGrade)
+                                 ? Centimetres(MinimumHelixRadius(rise, maximumGrade), separators)
+                                 : none;
+    const Scale& scale = ScaleAt(scaleIndex);
+    const std::optional<Clearance> heights = ClearanceFor(scale.denominatorHundredths);
+    if (Positive(rise) && Positive(thickness)) {
+        const Number free = rise - thickness;
+        texts.freeHeight = figure(free, 1, " mm");
+        if (heights) {
+            texts.freeHeight += " (" + std::string(scale.name) +
+                                "\u00a0: " + FormatFixed(heights->plainMillimetres, 0, separators) + " mm, " +
+                                FormatFixed(heights->catenaryMillimetres, 0, separators) +
+                                " mm sous caténaire)";
+            checked = true;
+            if (free < heights->plainMillimetres)
+                fail("Hauteur libre insuffisante\u00a0: il manque " +
+                     figure(heights->plainMillimetres - free, 1, " mm"));
+        }
+    } else {
+        texts.freeHeight = none;
+    }
+    if (Positive(rise) && Positive(heightToClimb)) {
+        const Number turns = heightToClimb / rise;
+        texts.turns = figure(turns, 1, "");
+        texts.totalLength = Positive(radius) ? figure(turns * HelixTurnLength(radius) / 100, 2, " m") : none;
+    } else {
+        texts.turns = texts.totalLength = none;
+    }
+    texts.advice = !checked ? none : failures.empty() ? std::string("Conforme") : failures;
     return texts;
 }
 

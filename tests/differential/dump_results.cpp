@@ -260,8 +260,9 @@ void DumpText(Dump& dump, Draw& draw, int index)
     std::array<std::string, 3> helix{other(), other(), other()};
     helix[static_cast<std::size_t>(slope.Below(3))] = text;
     dump.Case(input + " helix \"" + helix[0] + "\" \"" + helix[1] + "\" \"" + helix[2] + "\"", [&] {
-        const calc::HelixTexts texts = calc::ComputeHelixTexts(helix[0], helix[1], helix[2], separators);
-        return texts.turnLength + " | " + texts.grade + " | " + texts.minimumRadius;
+        const calc::HelixTexts texts = calc::ComputeHelixTexts(calc::kDefaultScale, helix[0], helix[1],
+                                                               helix[2], "", "", separators);
+        return texts.turnLength + " | " + texts.grade + " | " + texts.radiusForMaximum;
     });
     const int clearanceItem = slope.Between(-1, static_cast<int>(calc::kScales.size()));
     dump.Case(input + " clearance " + std::to_string(clearanceItem),

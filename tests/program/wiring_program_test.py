@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The "Câblage" tool of the built program, used as a user does: real X clicks and keys (xdotool)
 on a real display, once in the C locale (".") and once in the French one (","). The tool is chosen
-in the list of the "Outils" tab; fields are found and results read through the accessibility tree
+in the tool list of the "Outils" tab; fields are found and results read through the accessibility tree
 (AT-SPI) by the names a screen reader announces.
 
 Must run inside its own D-Bus session (dbus-run-session), so that the program and this test share
@@ -12,6 +12,7 @@ import time
 import unittest
 
 import atspi_program
+import pyatspi
 from atspi_program import labelled_by, text_of, walk
 
 PROGRAM = None
@@ -27,15 +28,20 @@ class WiringTest(unittest.TestCase):
             value = read()
         self.assertEqual(value, expected)
 
-    def section_list(self, program):
+    @staticmethod
+    def list_labelled(program, caption):
         for node in walk(program.window):
-            if node.getRoleName() == "combo box" and "Section" in labelled_by(node):
+            if (node.getRoleName() == "combo box" and caption in labelled_by(node)
+                    and node.getState().contains(pyatspi.STATE_SHOWING)):
                 return node
-        raise AssertionError("no list labelled 'Section'")
+        raise AssertionError(f"no list labelled {caption!r} on screen")
 
-    def pick(self, program, rows_down):
-        """Opens the section list with a click, goes to its first row, then down, and picks."""
-        program.click(self.section_list(program))
+    def section_list(self, program):
+        return self.list_labelled(program, "Section")
+
+    def pick(self, program, caption, rows_down):
+        """Opens a list with a click, goes to its first row, then down, and picks."""
+        program.click(self.list_labelled(program, caption))
         program.keys("Home", *(["Down"] * rows_down), "Return")
 
     def run_tool(self, locale, d):
@@ -44,7 +50,9 @@ class WiringTest(unittest.TestCase):
         result = lambda caption: (lambda: program.result(caption).name)
 
         program.click(program.find("page tab", "Outils"))
-        program.click(program.find("list item", "Câblage"))
+        # The third tool of the list.
+        self.pick(program, "Outil", 2)
+        self.wait_for(lambda: self.list_labelled(program, "Outil").name, "Câblage")
         length = atspi_program.wait_for(lambda: self._field(program, "Longueur"), timeout=5)
         self.assertTrue(length, "the page did not show")
         self.assertTrue(length.description.startswith("m. Hors calcul"), length.description)
@@ -68,11 +76,11 @@ class WiringTest(unittest.TestCase):
         self.wait_for(result("Section pour la chute admise"), f"3{d}45 mm² (4 mm², AWG 10)")
 
         # Other sizes from the list: 2.5 mm², then AWG 14.
-        self.pick(program, 7)
+        self.pick(program, "Section", 7)
         self.wait_for(lambda: self.section_list(program).name, "2,5 mm²")
         self.wait_for(result("Résistance de la boucle"), f"0{d}138 Ω")
         self.wait_for(result("Chute de tension"), f"0{d}69 V (4{d}6 %)")
-        self.pick(program, 13)
+        self.pick(program, "Section", 13)
         self.wait_for(lambda: self.section_list(program).name, "AWG 14")
         self.wait_for(result("Résistance de la boucle"), f"0{d}166 Ω")
         self.wait_for(result("Longueur pour la chute admise"), f"6{d}0 m")

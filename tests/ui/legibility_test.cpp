@@ -160,6 +160,13 @@ QStringList ClippedOnEveryTab(QWidget* window)
                 return {QStringLiteral("a click did not open tab %1").arg(tabs->tabText(page))};
             for (const QString& item : Clipped(window))
                 clipped << tabs->tabText(page) + QStringLiteral(": ") + item;
+            // The tools tab shows one page per tool: each is picked in turn and checked.
+            auto* tools = tabs->widget(page)->findChild<QComboBox*>(QStringLiteral("ToolComboBox"));
+            for (int tool = 0; tools && tool < tools->count(); ++tool) {
+                PickItem(tools, tool);
+                for (const QString& item : Clipped(window))
+                    clipped << tools->itemText(tool) + QStringLiteral(": ") + item;
+            }
         }
     }
     clipped.removeDuplicates();

@@ -1,5 +1,6 @@
 #include "calculators/clearance.h"
 #include "calculators/errors.h"
+#include "calculators/scales.h"
 #include "calculators/section_texts.h"
 
 #include <gtest/gtest.h>
@@ -92,15 +93,16 @@ TEST(HelixTexts, TurnLengthGradeAndMinimumRadius)
 {
     for (const auto& c : kHelices) {
         SCOPED_TRACE(c.radius + " cm, " + c.risePerTurn + " mm, " + c.maximumGrade + " %");
-        const HelixTexts dot = ComputeHelixTexts(c.radius, c.risePerTurn, c.maximumGrade, kDot);
+        const HelixTexts dot = ComputeHelixTexts(kDefaultScale, c.radius, c.risePerTurn,
+                                                 c.maximumGrade, "", "", kDot);
         EXPECT_EQ(dot.turnLength, c.turnLength);
         EXPECT_EQ(dot.grade, c.grade);
-        EXPECT_EQ(dot.minimumRadius, c.minimumRadius);
-        const HelixTexts french = ComputeHelixTexts(Frenchified(c.radius), Frenchified(c.risePerTurn),
-                                                    Frenchified(c.maximumGrade), kFrench);
+        EXPECT_EQ(dot.radiusForMaximum, c.minimumRadius);
+        const HelixTexts french = ComputeHelixTexts(kDefaultScale, Frenchified(c.radius), Frenchified(c.risePerTurn),
+                                                    Frenchified(c.maximumGrade), "", "", kFrench);
         EXPECT_EQ(french.turnLength, Frenchified(c.turnLength));
         EXPECT_EQ(french.grade, Frenchified(c.grade));
-        EXPECT_EQ(french.minimumRadius, Frenchified(c.minimumRadius));
+        EXPECT_EQ(french.radiusForMaximum, Frenchified(c.minimumRadius));
     }
 }
 
@@ -110,9 +112,9 @@ TEST(SlopeTexts, ABadTextInAnyFieldStopsItsFrame)
     EXPECT_THROW(ComputeRampTexts("4..0", "200", "2", kDot), ConversionError);
     EXPECT_THROW(ComputeRampTexts("40", "", "2,5", kDot), ConversionError);
     EXPECT_THROW(ComputeRampTexts("", "1x", "", kDot), ConversionError);
-    EXPECT_THROW(ComputeHelixTexts("53.05", "100", "3.0.", kDot), ConversionError);
-    EXPECT_THROW(ComputeHelixTexts("", "1e", "", kDot), ConversionError);
-    EXPECT_THROW(ComputeHelixTexts("53.05", "", "", kFrench), ConversionError);
+    EXPECT_THROW(ComputeHelixTexts(kDefaultScale, "53.05", "100", "3.0.", "", "", kDot), ConversionError);
+    EXPECT_THROW(ComputeHelixTexts(kDefaultScale, "", "1e", "", "", "", kDot), ConversionError);
+    EXPECT_THROW(ComputeHelixTexts(kDefaultScale, "53.05", "", "", "", "", kFrench), ConversionError);
     try {
         ComputeRampTexts("40", "9..5", "", kDot);
         FAIL() << "no error";
@@ -126,8 +128,8 @@ TEST(SlopeTexts, ResultsBeyondTheExtendedRangeThrow)
     EXPECT_THROW(ComputeRampTexts("1e4930", "1e-10", "", kDot), ResultRangeError);  // the grade
     EXPECT_THROW(ComputeRampTexts("1", "1e4932", "", kDot), ResultRangeError);      // 1 in N
     EXPECT_THROW(ComputeRampTexts("1e4932", "", "1e-5", kDot), ResultRangeError);   // the run
-    EXPECT_THROW(ComputeHelixTexts("1e4932", "", "", kDot), ResultRangeError);      // 2πr
-    EXPECT_THROW(ComputeHelixTexts("", "1e4932", "0.01", kDot), ResultRangeError);  // the radius
+    EXPECT_THROW(ComputeHelixTexts(kDefaultScale, "1e4932", "", "", "", "", kDot), ResultRangeError);      // 2πr
+    EXPECT_THROW(ComputeHelixTexts(kDefaultScale, "", "1e4932", "0.01", "", "", kDot), ResultRangeError);  // the radius
     // Within the range, a vanishing grade still shows.
     EXPECT_EQ(ComputeRampTexts("1e-10", "1", "", kDot).grade, "0.00 % (0.0 ‰, 1 sur 100000000000.0)");
 }

@@ -1,0 +1,140 @@
+// The "Rampe" page of the "Outils" tab, driven through the window as Qt delivers a user's clicks
+// and keys.
+#include "main_form_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+class RampPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void gradeAndNeededLength();
+    void badTextToldOnceAndKeepsResults();
+    void screenReaderNames();
+
+private:
+    QTemporaryDir m_workDir;
+};
+
+namespace {
+
+// Opens the tools tab on the ramp, which builds its page.
+void ShowRamp(MainFormFixture& f)
+{
+    PickItem(f.combo("ToolComboBox"), 0);
+}
+
+} // namespace
+
+void RampPageTest::initTestCase()
+{
+    QVERIFY(m_workDir.isValid());
+    QVERIFY(QDir::setCurrent(m_workDir.path()));
+}
+
+void RampPageTest::gradeAndNeededLength()
+{
+    MainFormFixture f(kFrenchSeparators);
+    ShowRamp(f);
+    const auto grade = [&] { return f.labelText("RampGradeResultLabel"); };
+    const auto needed = [&] { return f.labelText("RampNeededLengthResultLabel"); };
+    QCOMPARE(grade(), QStringLiteral("---"));
+    QCOMPARE(needed(), QStringLiteral("---"));
+
+    // 40 mm over 200 cm; the point key types the locale's comma, a letter is dropped.
+    TypeInto(f.edit("RampHeightEdit"), QStringLiteral("40"));
+    QCOMPARE(grade(), QStringLiteral("---"));
+    TypeInto(f.edit("RampLengthEdit"), QStringLiteral("2x00"));
+    QCOMPARE(f.edit("RampLengthEdit")->text(), QStringLiteral("200"));
+    QCOMPARE(grade(), QStringLiteral("2,00 % (20,0 ‰, 1 sur 50,0)"));
+    TypeInto(f.edit("RampWantedGradeEdit"), QStringLiteral("2"));
+    QCOMPARE(needed(), QStringLiteral("200,0 cm"));
+    // Each key recomputes: 35 mm over 95.2 cm, then 2.5 %.
+    TypeInto(f.edit("RampHeightEdit"), QStringLiteral("35"));
+    TypeInto(f.edit("RampLengthEdit"), QStringLiteral("95.2"));
+    QCOMPARE(f.edit("RampLengthEdit")->text(), QStringLiteral("95,2"));
+    QCOMPARE(grade(), QStringLiteral("3,68 % (36,8 ‰, 1 sur 27,2)"));
+    QCOMPARE(needed(), QStringLiteral("175,0 cm"));
+    PressKey(f.form.get(), Qt::Key_Home);
+    TypeKeys(f.form.get(), QStringLiteral("1"));
+    QCOMPARE(f.edit("RampLengthEdit")->text(), QStringLiteral("195,2"));
+    QCOMPARE(grade(), QStringLiteral("1,79 % (17,9 ‰, 1 sur 55,8)"));
+    // A zero height empties both results.
+    TypeInto(f.edit("RampHeightEdit"), QStringLiteral("0"));
+    QCOMPARE(grade(), QStringLiteral("---"));
+    QCOMPARE(needed(), QStringLiteral("---"));
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void RampPageTest::badTextToldOnceAndKeepsResults()
+{
+    MainFormFixture f(kFrenchSeparators);
+    ShowRamp(f);
+    TypeInto(f.edit("RampHeightEdit"), QStringLiteral("40"));
+    TypeInto(f.edit("RampLengthEdit"), QStringLiteral("200"));
+
+    // A second comma: told on the key that made it; the results keep their texts.
+    TypeInto(f.edit("RampWantedGradeEdit"), QStringLiteral("1..5"));
+    QCOMPARE(f.reporter.messages.value(0), QStringLiteral("\"1,,\" is an invalid float"));
+    QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("2,00 % (20,0 ‰, 1 sur 50,0)"));
+    QCOMPARE(f.labelText("RampNeededLengthResultLabel"), QStringLiteral("400,0 cm")); // from "1"
+    QCOMPARE(f.reporter.messages.size(), 2); // "1,,5" too
+
+    // Another page, or the other tabs, neither tell it nor stop.
+    PickItem(f.combo("ToolComboBox"), 1);
+    TypeInto(f.edit("HelixRadiusEdit"), QStringLiteral("45"));
+    QCOMPARE(f.labelText("HelixTurnLengthResultLabel"), QStringLiteral("282,7 cm"));
+    TypeInto(f.edit("RealEdit"), QStringLiteral("2"));
+    QCOMPARE(f.reporter.messages.size(), 2);
+
+    // A key in the page tells it again; mended, the page computes.
+    ShowRamp(f);
+    TypeInto(f.edit("RampHeightEdit"), QStringLiteral("4"));
+    QCOMPARE(f.reporter.messages.size(), 4); // Backspace on the selection, then "4"
+    TypeInto(f.edit("RampWantedGradeEdit"), QStringLiteral("1.5"));
+    QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("0,20 % (2,0 ‰, 1 sur 500,0)"));
+    QCOMPARE(f.labelText("RampNeededLengthResultLabel"), QStringLiteral("26,7 cm"));
+}
+
+void RampPageTest::screenReaderNames()
+{
+    MainFormFixture f;
+    ShowRamp(f);
+    const auto accessible = [](QWidget* control) { return QAccessible::queryAccessibleInterface(control); };
+    const std::tuple<const char*, QString, QString> fields[] = {
+        {"RampHeightEdit", QStringLiteral("Hauteur"), QStringLiteral("mm")},
+        {"RampLengthEdit", QStringLiteral("Longueur"), QStringLiteral("cm")},
+        {"RampWantedGradeEdit", QStringLiteral("Pente voulue"), QStringLiteral("%")},
+    };
+    for (const auto& [control, caption, unit] : fields) {
+        QWidget* field = f.control<QWidget>(control);
+        QCOMPARE(accessible(field)->text(QAccessible::Name), caption);
+        QCOMPARE(accessible(field)->text(QAccessible::Description), unit);
+    }
+    TypeInto(f.edit("RampHeightEdit"), QStringLiteral("40"));
+    TypeInto(f.edit("RampWantedGradeEdit"), QStringLiteral("2"));
+    const std::pair<const char*, QString> results[] = {
+        {"RampGradeResultLabel", QStringLiteral("Pente")},
+        {"RampNeededLengthResultLabel", QStringLiteral("Longueur nécessaire")},
+    };
+    for (const auto& [control, caption] : results) {
+        QLabel* result = f.control<QLabel>(control);
+        QStringList labels;
+        for (const auto& relation : accessible(result)->relations(QAccessible::Label))
+            labels << relation.first->text(QAccessible::Name);
+        QVERIFY2(labels.contains(caption), control);
+        // Named by its value, selectable, and no stop in the tab order.
+        QCOMPARE(accessible(result)->text(QAccessible::Name), result->text());
+        QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(!(result->focusPolicy() & Qt::TabFocus));
+    }
+    QCOMPARE(accessible(f.control<QLabel>("RampNeededLengthResultLabel"))->text(QAccessible::Name),
+             QStringLiteral("200.0 cm"));
+}
+
+QTEST_MAIN(RampPageTest)
+#include "ramp_page_test.moc"
