@@ -88,8 +88,8 @@ HelixTexts ComputeHelixTexts(int scaleIndex, std::string_view radiusText, std::s
         texts.freeHeight = figure(free, 1, " mm");
         if (heights) {
             texts.freeHeight += " (" + std::string(scale.name) +
-                                "\u00a0: " + FormatFixed(heights->plainMillimetres, 0, separators) + " mm, " +
-                                FormatFixed(heights->catenaryMillimetres, 0, separators) +
+                                "\u00a0: " + FormatFixed(Number(heights->plainMillimetres), 0, separators) +
+                                " mm, " + FormatFixed(Number(heights->catenaryMillimetres), 0, separators) +
                                 " mm sous caténaire)";
             checked = true;
             if (free < heights->plainMillimetres)
@@ -116,8 +116,9 @@ ClearanceTexts ComputeClearanceTexts(int scaleIndex, const Separators& separator
     const std::optional<Clearance> heights = ClearanceFor(scale.denominatorHundredths);
     if (!heights)
         return {std::string(kNoResult)};
-    return {std::string(scale.name) + "\u00a0: " + FormatFixed(heights->plainMillimetres, 0, separators) +
-            " mm, " + FormatFixed(heights->catenaryMillimetres, 0, separators) + " mm sous caténaire"};
+    return {std::string(scale.name) +
+            "\u00a0: " + FormatFixed(Number(heights->plainMillimetres), 0, separators) + " mm, " +
+            FormatFixed(Number(heights->catenaryMillimetres), 0, separators) + " mm sous caténaire"};
 }
 
 } // namespace calc
