@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 #include <memory>
 
@@ -83,6 +84,7 @@ private slots:
     void keysFollowTheLocaleAndEachKeyRecomputes();
     void badTextIsToldAndResultsStay();
     void listRowsAndScreenReaderNames();
+    void wholeInItsPlaceInTheToolsTab();
 };
 
 void WiringPageTest::workedExampleThenOtherSections()
@@ -236,6 +238,38 @@ void WiringPageTest::listRowsAndScreenReaderNames()
         QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
     QCOMPARE(Name(f.control<QLabel>("LoopResistanceResultLabel")), QStringLiteral("0.230 Ω"));
+}
+
+void WiringPageTest::wholeInItsPlaceInTheToolsTab()
+{
+    // In the main window, chosen from the tools list, with the longest results a user meets.
+    MainFormFixture f(kFrenchSeparators);
+    ShowTabOf(f.combo("ToolComboBox"));
+    PickItem(f.combo("ToolComboBox"), 2);
+    QCOMPARE(f.combo("ToolComboBox")->currentText(), QStringLiteral("Câblage"));
+    auto* page = f.control<QWidget>("WiringPage");
+    QVERIFY(page->isVisible());
+    TypeInto(f.edit("LengthEdit"), QStringLiteral("30"));
+    TypeInto(f.edit("CurrentEdit"), QStringLiteral("6"));
+    TypeInto(f.edit("VoltageEdit"), QStringLiteral("18"));
+    TypeInto(f.edit("AllowedDropEdit"), QStringLiteral("1"));
+    PickItem(f.combo("SectionComboBox"), 2);
+    QCOMPARE(f.labelText("VoltageDropResultLabel"), QStringLiteral("18,26 V (101,4 %)"));
+    QCOMPARE(f.labelText("SectionForDropResultLabel"), QStringLiteral("6,21 mm² (aucune, aucune)"));
+    QVERIFY(f.reporter.messages.isEmpty());
+
+    auto* stack = f.control<QStackedWidget>("ToolStack");
+    QVERIFY(stack->rect().contains(page->geometry()));
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        const QRect inPage(control->mapTo(page, QPoint(0, 0)), control->size());
+        QVERIFY2(page->rect().contains(inPage), qPrintable(control->objectName()));
+        auto* label = qobject_cast<QLabel*>(control);
+        if (label && !label->wordWrap())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+    }
 }
 
 QTEST_MAIN(WiringPageTest)
