@@ -2,6 +2,7 @@
 
 #include "app/helix_page.h"
 #include "app/ramp_page.h"
+#include "app/wiring_page.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ ToolPage* Make(ToolContext context, QWidget* parent)
 constexpr ToolRow kToolRows[] = {
     {"Rampe", &Make<RampPage>},
     {"Hélice", &Make<HelixPage>},
+    {"Câblage", &Make<WiringPage>},
 };
 
 } // namespace

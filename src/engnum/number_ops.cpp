@@ -234,6 +234,47 @@ Number Pi()
     return Ldexp(Number(UINT64_C(0xC90FDAA22168C235)), -62);
 }
 
+namespace {
+
+// base^exponent by squaring.
+Number IntegerPower(Number base, unsigned exponent)
+{
+    Number result = 1;
+    for (; exponent != 0; exponent >>= 1) {
+        if (exponent & 1u)
+            result *= base;
+        if (exponent > 1)
+            base *= base;
+    }
+    return result;
+}
+
+} // namespace
+
+Number RationalPower(Number base, int numerator, int denominator)
+{
+    if (numerator < 0)
+        return 1 / RationalPower(base, -numerator, denominator);
+    // The root x of x^q = c by Newton's method from above, where it decreases step by step: the
+    // step x + (c / x^(q-1) - x) / q adds a correction whose rounding is divided by q.
+    const Number power = IntegerPower(base, static_cast<unsigned>(numerator));
+    const auto q = static_cast<unsigned>(denominator);
+    if (q == 1 || power == 0)
+        return power;
+    int exponent = 0;
+    Frexp(power, &exponent); // power < 2^exponent, so its root is below 2^ceil(exponent / q)
+    const int qInt = static_cast<int>(q);
+    const int rootExponent = exponent >= 0 ? (exponent + qInt - 1) / qInt : -(-exponent / qInt);
+    Number root = Ldexp(Number{1}, rootExponent);
+    for (int step = 0; step < 10000; ++step) {
+        const Number next = root + (power / IntegerPower(root, q - 1) - root) / q;
+        if (!(next < root))
+            break; // rounding has the last word: the value no longer falls
+        root = next;
+    }
+    return root;
+}
+
 namespace literals {
 
 Number operator""_num(const char* literal)

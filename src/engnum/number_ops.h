@@ -61,6 +61,12 @@ inline std::uint64_t TruncToUint64(Number v) { return static_cast<std::uint64_t>
 // FLDPI instruction. Built from its bits, so both kinds of Number hold the same value.
 Number Pi();
 
+// base^(numerator / denominator) for a positive, finite base and a positive denominator, to about
+// one unit in the last place, from + - * / alone, so that both kinds of Number give the same
+// bits (the C library's pow differs between platforms and takes no software Number). Meant for
+// powers that stay well inside the range: base^|numerator| must be finite.
+Number RationalPower(Number base, int numerator, int denominator);
+
 enum class DecimalStatus {
     ok,
     tooLarge, // the magnitude rounds above the largest finite value

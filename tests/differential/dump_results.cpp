@@ -14,6 +14,8 @@
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
 #include "calculators/section_texts.h"
+#include "calculators/wire_sections.h"
+#include "calculators/wiring_texts.h"
 #include "engnum/number_ops.h"
 #include "engnum/prefix.h"
 #include "engnum/series.h"
@@ -270,6 +272,25 @@ void DumpText(Dump& dump, Draw& draw, int index)
     const int clearanceItem = slope.Between(-1, static_cast<int>(calc::kScales.size()));
     dump.Case(input + " clearance " + std::to_string(clearanceItem),
               [&] { return calc::ComputeClearanceTexts(clearanceItem, separators).clearance; });
+
+    // The wiring page: the text in one of its four fields, the others from typical values, on a
+    // row of the section list or one past either end; its own generator again.
+    Draw wiring(static_cast<std::uint64_t>(index) + 0xCAB1E);
+    static constexpr std::array<std::string_view, 7> kWiringFields{"10", "5", "15", "0.5", "", "2.5", "0.35"};
+    const auto typical = [&] {
+        return WithSeparator(std::string(kWiringFields[static_cast<std::size_t>(wiring.Below(7))]), separators);
+    };
+    std::array<std::string, 4> wires{typical(), typical(), typical(), typical()};
+    wires[static_cast<std::size_t>(wiring.Below(4))] = text;
+    const int sectionItem = wiring.Between(-1, static_cast<int>(calc::kWireSections.size()));
+    dump.Case(input + " wiring " + std::to_string(sectionItem) + " \"" + wires[0] + "\" \"" + wires[1] + "\" \""
+                  + wires[2] + "\" \"" + wires[3] + "\"",
+              [&] {
+                  const calc::WiringTexts texts
+                      = calc::ComputeWiringTexts(sectionItem, wires[0], wires[1], wires[2], wires[3], separators);
+                  return texts.loopResistance + " | " + texts.voltageDrop + " | " + texts.lengthForDrop + " | "
+                         + texts.sectionForDrop;
+              });
 
     if (!readable)
         return;

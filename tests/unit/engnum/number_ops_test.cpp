@@ -338,3 +338,37 @@ TEST_F(SoftwareArithmetic, RandomOperandsRoundLikeTheX87Unit)
 }
 
 } // namespace
+
+TEST(RationalPower, WithinOneUnitOfTheTrueValue)
+{
+    // References to 35 digits from a 50-digit computation; the reader rounds them to the nearest
+    // Number, and the power may be one unit either side of that.
+    struct Case {
+        Number base;
+        int numerator;
+        int denominator;
+        const char* reference;
+    };
+    const Case cases[] = {
+        // The AWG steps: 92^((36 - n) / 39) for n = 22 and 10, and the square for the area.
+        {92, 14, 39, "5.0693173109486571441483084496"},
+        {92, 26, 39, "20.3794230552194025282208272793"},
+        {92, 52, 39, "415.32088406360812690894576864514202"},
+        {92, -4, 39, "0.62890618214444954122145426597907579"}, // AWG 40
+        {2, 1, 2, "1.4142135623730950488016887242096981"},
+        {0.5_num, 1, 2, "0.70710678118654752440084436210484904"},
+        {10, 1, 3, "2.1544346900318837217592935665193505"},
+        {3, 5, 7, "2.1917998669297093819191600613611588"},
+        {1000, 1, 3, "10"},
+        {7, 3, 1, "343"},
+        {7, 0, 5, "1"},
+    };
+    for (const Case& c : cases) {
+        const Number nearest = ReadDecimal(c.reference).value;
+        const Number power = engnum::RationalPower(c.base, c.numerator, c.denominator);
+        const bool withinOneUnit = power == nearest || power == engnum::NextAfter(nearest, Number{0})
+                                   || power == engnum::NextAfter(nearest, 2 * nearest);
+        EXPECT_TRUE(withinOneUnit) << Show(c.base) << "^(" << c.numerator << "/" << c.denominator
+                                   << ") = " << Show(power) << ", not " << c.reference;
+    }
+}
