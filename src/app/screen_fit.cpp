@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -44,6 +45,14 @@ void MakeScrollable(QWidget& window)
     area->setWidget(page);
     area->viewport()->setAutoFillBackground(false);
     page->setAutoFillBackground(false);
+    // A tab chosen with the keyboard comes into sight with its caption.
+    for (QTabBar* tabs : page->findChildren<QTabBar*>()) {
+        QObject::connect(tabs, &QTabBar::currentChanged, area, [area, tabs](int index) {
+            const QRect tab = tabs->tabRect(index);
+            const QPoint centre = tabs->mapTo(area->widget(), tab.center());
+            area->ensureVisible(centre.x(), centre.y(), tab.width() / 2, tab.height() / 2);
+        });
+    }
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);

@@ -8,7 +8,8 @@ class QWidget;
 // Puts the controls of `window` on one page inside a scroll area that fills the window, so that a
 // window kept smaller than its controls need (a very large font on a small screen) still lets the
 // user reach every control. While the page fits, nothing of the scroll area shows: no frame, no
-// bars, the window's own background. Call once, after the controls are made.
+// bars, the window's own background. A tab that becomes current is scrolled into sight. Call once,
+// after the controls are made.
 void MakeScrollable(QWidget& window);
 
 // The scroll area MakeScrollable put in `window`, or nullptr.
