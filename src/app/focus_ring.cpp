@@ -43,7 +43,10 @@ private:
     void follow(QWidget* focused)
     {
         disconnect(m_tabConnection);
-        if (!focused || focused->window() != &m_window || !MarkedByStyle(focused)) {
+        // Focus that came by the keyboard, as the styles show it: Qt marks the window once the
+        // focus has moved by Tab, Backtab or a shortcut.
+        if (!focused || focused->window() != &m_window || !MarkedByStyle(focused) ||
+            !m_window.testAttribute(Qt::WA_KeyboardFocusChange)) {
             m_outline->follow(nullptr);
             return;
         }
