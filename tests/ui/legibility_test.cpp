@@ -459,16 +459,22 @@ void LegibilityTest::aboutWindowFits()
     const i18n::StringGroup declarations = i18n::MakeDeclarations();
     TAboutForm about(declarations, {});
     QStringList clipped;
-    QSize shown;
+    QSize shown, page;
     QTimer::singleShot(0, &about, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget() == &about);
         shown = about.size();
+        page = about.findChild<QScrollArea*>()->widget()->size();
         clipped = Clipped(&about);
         about.accept();
     });
     about.exec();
-    QVERIFY2(shown.width() >= std::floor(401 * growth * 0.97) && shown.height() >= std::floor(273 * growth * 0.97),
-             qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    // The controls grew with the text; the window with them, as far as the screen holds it.
+    QVERIFY2(page.width() >= std::floor(401 * growth * 0.97) && page.height() >= std::floor(273 * growth * 0.97),
+             qPrintable(QStringLiteral("%1x%2").arg(page.width()).arg(page.height())));
+    const QSize room = about.screen()->availableGeometry().size();
+    QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+    QVERIFY(shown.width() >= std::min(page.width(), room.width() * 3 / 4));
+    QVERIFY(shown.height() >= std::min(page.height(), room.height() * 3 / 4));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     // The name keeps its size against the text around it, and the logo fills its larger frame.
     const auto* name = about.findChild<QLabel*>(QStringLiteral("Label2"));
