@@ -49,6 +49,7 @@ test_packages=(
   clang-format-14
   libclang-rt-14-dev
   imagemagick
+  qt6ct
 )
 
 packages=("${run_packages[@]}")

@@ -3,6 +3,7 @@
 #include "app/centre_on_desktop.h"
 #include "app/font_scaling.h"
 #include "app/pictures.h"
+#include "app/screen_fit.h"
 #include "app/version_texts.h"
 #include "i18n/declarations.h"
 #include "ui_about_form.h"
@@ -25,6 +26,8 @@ void TAboutForm::buildWidgets()
         return;
     ui = std::make_unique<Ui::TAboutForm>();
     ui->setupUi(this);
+    // A very large font on a small screen: the window stops at the screen's edge and scrolls.
+    MakeScrollable(*this);
     ui->OkButton->setIcon(LoadIcon(QStringLiteral("ok")));
     ui->Panel1->setBackgroundRole(QPalette::WindowText);
     // Designer stores point sizes only; the name is set in pixels to fit its 26-pixel label.

@@ -1,9 +1,12 @@
 #include "app/font_scaling.h"
 
+#include "app/screen_fit.h"
+
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLayout>
+#include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
 
@@ -112,7 +115,14 @@ double FontScale(const QFont& font)
 void ScaleToFont(QWidget& window, QSize designSize)
 {
     const double scale = FontScale(window.font());
-    window.setFixedSize(Scaled(designSize.width(), scale), Scaled(designSize.height(), scale));
+    const QSize grown(Scaled(designSize.width(), scale), Scaled(designSize.height(), scale));
+    // The controls grow with the font; a scrollable window stops growing at the screen's edge.
+    if (QScrollArea* area = ScrollAreaOf(window)) {
+        area->widget()->setFixedSize(grown);
+        window.setFixedSize(FittedToScreen(window, grown));
+    } else {
+        window.setFixedSize(grown);
+    }
     // A font given in pixels takes the family of the text around it, so it grows by the size
     // alone: wider letters make it wider by themselves.
     ScaleChildren(window, scale, NoSmallGrowth(EmScale(window.font())));

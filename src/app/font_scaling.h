@@ -17,7 +17,8 @@ double FontScale(const QFont& font);
 
 // Sizes `window` (fixed, `designSize` at the design font) and every control placed in it by the
 // layout for the window's font: each rectangle and a button's picture grow by FontScale, a font
-// given in pixels by the em alone. Controls that a Qt layout places (tab pages, the
-// parts of a list or a spin box, dialogs) are left to it. The design values are kept on each
-// control the first time, so calling it again after a font change starts from them.
+// given in pixels by the em alone. A window made scrollable (MakeScrollable) grows no larger than
+// its screen's available area; its page of controls grows whole. Controls that a Qt layout places (tab pages,
+// the parts of a list or a spin box, dialogs) are left to it. The design values are kept on each control the
+// first time, so calling it again after a font change starts from them.
 void ScaleToFont(QWidget& window, QSize designSize);

@@ -4,15 +4,21 @@
 #include "app/compact_tabs.h"
 #include "app/disabled_field_copy.h"
 #include "app/error_report.h"
+#include "app/focus_ring.h"
 #include "app/font_scaling.h"
+#include "app/list_type_ahead.h"
 #include "app/numeric_line_edit.h"
 #include "app/pictures.h"
 #include "app/readable_colours.h"
+#include "app/readable_result.h"
+#include "app/screen_fit.h"
 #include "app/tab_switch_keys.h"
 #include "app/tools.h"
+#include "app/unreadable_field.h"
 #include "calculators/key_rule.h"
 #include "calculators/led_colours.h"
 #include "calculators/led_lists.h"
+#include "calculators/numeric_entry.h"
 #include "calculators/rail_codes.h"
 #include "calculators/regulators.h"
 #include "calculators/scales.h"
@@ -23,6 +29,8 @@
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -80,6 +88,8 @@ void TMainForm::completeLayout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     UseCompactTabs(ui->PageControl->tabBar());
+    MakeScrollable(*this);
+    ShowFocusClearly(*this);
     setWindowIcon(LoadWindowIcon());
     ui->QuitButton->setIcon(LoadIcon(QStringLiteral("quit")));
     ui->AboutButton->setIcon(LoadIcon(QStringLiteral("about")));
@@ -88,6 +98,8 @@ void TMainForm::completeLayout()
     ui->LedVoltageComboBox->setLineEdit(new NumericLineEdit(ui->LedVoltageComboBox));
     ui->LedVoltageComboBox->setCompleter(nullptr);
     ui->LedVoltageComboBox->lineEdit()->setAccessibleName(ui->LedVoltageLabel->text());
+    for (QComboBox* list : {ui->ScaleComboBox, ui->CodeComboBox, ui->LedColorComboBox, ui->RegulComboBox})
+        TypeAheadPastLeadingBlanks(*list);
     fillLists();
     for (QWidget* rule : {static_cast<QWidget*>(ui->LedPanel), static_cast<QWidget*>(ui->RegulatorPanel)})
         rule->setBackgroundRole(QPalette::WindowText);
@@ -97,6 +109,9 @@ void TMainForm::completeLayout()
                            ui->VoltageRegulResistorUnitLabel, ui->VoltageRegulUnitLabel2,
                            ui->CurrentRegulResistorUnitLabel, ui->CurrentRegulUnitLabel2})
         result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // No result is cut without a sign, on any tab.
+    for (QLabel* result : resultLabels())
+        KeepResultReadable(*result);
     new DisabledFieldCopy(ui->GroupBox);
     // Whichever of the two fields shows the result is disabled; its text must still read.
     KeepReadableWhenDisabled(*ui->RealEdit);
@@ -135,7 +150,43 @@ void TMainForm::fillLists()
 template <typename Handler>
 void TMainForm::guarded(Handler&& handler)
 {
-    RunGuarded(m_reporter, std::forward<Handler>(handler));
+    bool unreadable = false;
+    RunGuarded(m_reporter, [&] {
+        try {
+            handler();
+        } catch (const calc::ConversionError&) {
+            unreadable = true;
+            throw;
+        }
+    });
+    // After the error box, the user finds the field whose text is not a number marked.
+    if (unreadable)
+        MarkUnreadableFields(*this, [this](const QString& text) { return readsAsNumber(text); });
+}
+
+bool TMainForm::readsAsNumber(const QString& text) const
+{
+    try {
+        calc::ReadFieldNumber(Std(text), m_separators);
+        return true;
+    } catch (const calc::ConversionError&) {
+        return false;
+    }
+}
+
+QList<QLabel*> TMainForm::resultLabels() const
+{
+    return {ui->HighUnitLabel,
+            ui->LedResistorUnitLabel,
+            ui->LedCurrentUnitLabel,
+            ui->LedChainResistorUnitLabel,
+            ui->LedChainCurrentUnitLabel,
+            ui->VoltageRegulResistorUnitLabel,
+            ui->VoltageRegulUnitLabel2,
+            ui->CurrentRegulResistorUnitLabel,
+            ui->CurrentRegulUnitLabel2,
+            ui->RealSpeedResultLabel,
+            ui->TimeForDistanceResultLabel};
 }
 
 void TMainForm::wireEvents()
@@ -148,6 +199,13 @@ void TMainForm::wireEvents()
 
     on(ui->QuitButton, &QPushButton::clicked, &TMainForm::QuitButtonClick);
     on(ui->AboutButton, &QPushButton::clicked, &TMainForm::AboutClick);
+    // The platform's Quit keys (Ctrl+Q on the desktops that have one, and everywhere) press Quit.
+    auto* quitKeys = new QShortcut(this);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    quitKeys->setKeys(keys);
+    connect(quitKeys, &QShortcut::activated, ui->QuitButton, &QPushButton::click);
 
     on(ui->RealEdit, &QLineEdit::textChanged, &TMainForm::ScaleChange);
     on(ui->ReduceEdit, &QLineEdit::textChanged, &TMainForm::ScaleChange);
@@ -296,8 +354,8 @@ void TMainForm::ReduceRadioButtonChange(QObject* /*sender*/)
 
 void TMainForm::CodeChange(QObject* /*sender*/)
 {
-    ui->HighUnitLabel->setText(
-        Qs(calc::ComputeRailTexts(ui->CodeComboBox->currentIndex(), m_separators).height));
+    showResult(*ui->HighUnitLabel,
+               Qs(calc::ComputeRailTexts(ui->CodeComboBox->currentIndex(), m_separators).height));
 }
 
 void TMainForm::LedChange(QObject* /*sender*/)
@@ -305,8 +363,8 @@ void TMainForm::LedChange(QObject* /*sender*/)
     const calc::ResistorTexts led = calc::ComputeLedTexts(
         ui->LedColorComboBox->currentIndex(), Std(ui->LedVoltageComboBox->currentText()),
         ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(), m_separators);
-    ui->LedResistorUnitLabel->setText(Qs(led.resistor));
-    ui->LedCurrentUnitLabel->setText(Qs(led.obtained));
+    showResult(*ui->LedResistorUnitLabel, Qs(led.resistor));
+    showResult(*ui->LedCurrentUnitLabel, Qs(led.obtained));
     showPowerAdvice(ui->LedResistorUnitLabel, led.powerAdvice);
     showLedChain();
 }
@@ -334,8 +392,8 @@ void TMainForm::regulateVoltage(int regulator)
     const calc::ResistorTexts voltage =
         calc::ComputeVoltageRegulTexts(regulator, Std(ui->VoltageRegulEdit->text()),
                                        ui->VoltageRegulNormCheckBox->isChecked(), m_separators);
-    ui->VoltageRegulResistorUnitLabel->setText(Qs(voltage.resistor));
-    ui->VoltageRegulUnitLabel2->setText(Qs(voltage.obtained));
+    showResult(*ui->VoltageRegulResistorUnitLabel, Qs(voltage.resistor));
+    showResult(*ui->VoltageRegulUnitLabel2, Qs(voltage.obtained));
     showPowerAdvice(ui->VoltageRegulResistorUnitLabel, voltage.powerAdvice);
 }
 
@@ -344,16 +402,17 @@ void TMainForm::regulateCurrent(int regulator)
     const calc::ResistorTexts current =
         calc::ComputeCurrentRegulTexts(regulator, Std(ui->CurrentRegulEdit->text()),
                                        ui->CurrentRegulNormCheckBox->isChecked(), m_separators);
-    ui->CurrentRegulResistorUnitLabel->setText(Qs(current.resistor));
-    ui->CurrentRegulUnitLabel2->setText(Qs(current.obtained));
+    showResult(*ui->CurrentRegulResistorUnitLabel, Qs(current.resistor));
+    showResult(*ui->CurrentRegulUnitLabel2, Qs(current.obtained));
     showPowerAdvice(ui->CurrentRegulResistorUnitLabel, current.powerAdvice);
 }
 
 void TMainForm::showPowerAdvice(QLabel* resistorLabel, const std::string& advice)
 {
-    resistorLabel->setToolTip(Qs(advice));
-    resistorLabel->setAccessibleDescription(Qs(advice));
+    SetResultNote(*resistorLabel, Qs(advice));
 }
+
+void TMainForm::showResult(QLabel& label, const QString& text) { ShowResultText(label, text); }
 
 bool TMainForm::EditKeyPress(QObject* /*sender*/, char32_t& key)
 {
@@ -400,7 +459,8 @@ void TMainForm::SpeedChange(QObject* sender)
 
 void TMainForm::RealSpeedChange(QObject* /*sender*/)
 {
-    ui->RealSpeedResultLabel->setText(
+    showResult(
+        *ui->RealSpeedResultLabel,
         Qs(calc::ComputeRealSpeedTexts(ui->ScaleComboBox->currentIndex(), Std(ui->DistanceEdit->text()),
                                        Std(ui->TimeEdit->text()), m_separators)
                .result));
@@ -408,7 +468,8 @@ void TMainForm::RealSpeedChange(QObject* /*sender*/)
 
 void TMainForm::TimeForDistanceChange(QObject* /*sender*/)
 {
-    ui->TimeForDistanceResultLabel->setText(
+    showResult(
+        *ui->TimeForDistanceResultLabel,
         Qs(calc::ComputeTimeForDistanceTexts(ui->ScaleComboBox->currentIndex(), Std(ui->DistanceEdit->text()),
                                              Std(ui->WantedSpeedEdit->text()), m_separators)
                .result));
@@ -422,8 +483,8 @@ void TMainForm::showLedChain()
         ui->LedColorComboBox->currentIndex(), Std(ui->LedVoltageComboBox->currentText()),
         ui->LedChainCountSpinBox->value(), ui->LedLPCheckBox->isChecked(), ui->LedNormCheckBox->isChecked(),
         m_separators);
-    ui->LedChainResistorUnitLabel->setText(Qs(chain.resistor));
-    ui->LedChainCurrentUnitLabel->setText(Qs(chain.obtained));
+    showResult(*ui->LedChainResistorUnitLabel, Qs(chain.resistor));
+    showResult(*ui->LedChainCurrentUnitLabel, Qs(chain.obtained));
     showPowerAdvice(ui->LedChainResistorUnitLabel, chain.powerAdvice);
 }
 

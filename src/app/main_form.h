@@ -79,8 +79,14 @@ private:
     // The two sections of the regulator tab, each from its own field.
     void regulateVoltage(int regulator);
     void regulateCurrent(int regulator);
+    // Runs a handler through the error guard; after a text that is not a number, marks its field.
     template <typename Handler>
     void guarded(Handler&& handler);
+    bool readsAsNumber(const QString& text) const;
+    // Every label that shows a result, on every tab.
+    QList<QLabel*> resultLabels() const;
+    // Writes a result so that it is never cut without a sign.
+    static void showResult(QLabel& label, const QString& text);
     // Copyable results and their captions for the speed and LED chain frames.
     void completeSpeedAndChainFrames();
     // What a page of the "Outils" tab gets from the window.

@@ -92,16 +92,42 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor ReadableOn(const QColor& wanted, const QColor& background, const QColor& fallback)
+QColor ContrastingOn(const QColor& wanted, std::initializer_list<QColor> backgrounds, const QColor& fallback,
+                     double ratio)
 {
-    if (ContrastRatio(wanted, background) >= kReadableContrast)
+    const auto shows = [&](const QColor& colour) {
+        return std::all_of(backgrounds.begin(), backgrounds.end(), [&](const QColor& background) {
+            return ContrastRatio(colour, background) >= ratio;
+        });
+    };
+    if (shows(wanted))
         return wanted;
     for (int step = 1; step < 64; ++step) {
         const QColor next = Mix(wanted, fallback, step / 64.0);
-        if (ContrastRatio(next, background) >= kReadableContrast)
+        if (shows(next))
             return next;
     }
     return fallback;
+}
+
+// Styles round their shades differently by a step or two of each channel.
+constexpr double kShadeMargin = 1.05;
+
+QColor StandsOutIn(const QColor& wanted, const QPalette& palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor button = palette.color(QPalette::Button);
+    // Fusion draws borders 40 % darker than the window or button, and frame and tab panels up to a
+    // quarter lighter.
+    return ContrastingOn(wanted,
+                         {window, button, palette.color(QPalette::Base), window.darker(140),
+                          button.darker(140), window.lighter(110), window.lighter(125)},
+                         palette.color(QPalette::WindowText), kVisibleContrast * kShadeMargin);
+}
+
+QColor ReadableOn(const QColor& wanted, const QColor& background, const QColor& fallback)
+{
+    return ContrastingOn(wanted, {background}, fallback, kReadableContrast);
 }
 
 void KeepReadableWhenDisabled(QWidget& field) { new DisabledTextKeeper(field); }

@@ -1,5 +1,7 @@
 #include "app/tool_page.h"
 
+#include "app/readable_result.h"
+
 #include <QLabel>
 
 ToolPage::ToolPage(ToolContext context, QWidget* parent) : QWidget(parent), m_context(std::move(context)) {}
@@ -8,5 +10,6 @@ void ToolPage::scaleChanged(int /*scaleIndex*/) {}
 
 void ToolPage::showResult(QLabel& label, const std::string& text)
 {
-    label.setText(QString::fromStdString(text));
+    // Never cut without a sign: shortened with an ellipsis, the whole text in the tooltip.
+    ShowResultText(label, QString::fromStdString(text));
 }

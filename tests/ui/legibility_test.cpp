@@ -2,7 +2,13 @@
 // whole, on every tab and in the About window; at the font the layout was drawn for nothing moves;
 // the result field and the link read at 4.5:1 or better in a light and a dark palette.
 #include "app/about_form.h"
+#include "app/readable_result.h"
+#include "app/tool_page.h"
+#include "app/unreadable_field.h"
+#include "calculators/scales.h"
 #include "main_form_fixture.h"
+
+#include <QAccessible>
 
 #include <QCheckBox>
 #include <QDir>
@@ -10,6 +16,10 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStyleFactory>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -39,10 +49,27 @@ private slots:
     void linkReads_data();
     void linkReads();
 
+    void fitsTheScreen();
+    void cutResultsShowIt_data();
+    void cutResultsShowIt();
+    void everyResultShowsItIsCut();
+    void pageResultsShowTheyAreCut();
+    void keyboardFocusShows_data();
+    void keyboardFocusShows();
+    void checkedStateShows_data();
+    void checkedStateShows();
+    void typingFindsScale_data();
+    void typingFindsScale();
+    void quitKeyPressesQuit_data();
+    void quitKeyPressesQuit();
+    void unreadableFieldMarked_data();
+    void unreadableFieldMarked();
+
 private:
     QTemporaryDir m_workDir;
     QFont m_designFont;
     QPalette m_lightPalette;
+    QString m_style;
 };
 
 namespace {
@@ -155,6 +182,11 @@ QStringList ClippedOnEveryTab(QWidget* window)
     QStringList clipped;
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         for (int page = 0; page < tabs->count(); ++page) {
+            // A window the screen holds only part of is scrolled to the tab first, as a user does.
+            if (auto* area = window->findChild<QScrollArea*>()) {
+                const QPoint tab = tabs->tabBar()->mapTo(area->widget(), tabs->tabBar()->tabRect(page).center());
+                area->ensureVisible(tab.x(), tab.y());
+            }
             ClickAt(tabs->tabBar(), tabs->tabBar()->tabRect(page).center());
             if (tabs->currentIndex() != page)
                 return {QStringLiteral("a click did not open tab %1").arg(tabs->tabText(page))};
@@ -250,6 +282,88 @@ QPalette DarkPalette()
     return dark;
 }
 
+// The labels that show results: those a user can select text in.
+QList<QLabel*> ResultLabels(QWidget* window)
+{
+    QList<QLabel*> results;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->textInteractionFlags() & Qt::TextSelectableByMouse)
+            results << label;
+    }
+    return results;
+}
+
+QString AccessibleText(QWidget* control, QAccessible::Text text)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(text);
+}
+
+// A label shortened so that the user sees it: an ellipsis, what stands on either side of it taken
+// from the whole text, the whole text in the tooltip and the accessible name, and the ink inside
+// the label.
+QString CutWithoutSign(QLabel* label, const QString& whole)
+{
+    const QString shown = label->text();
+    const qsizetype mark = shown.indexOf(QChar(0x2026));
+    const QFontMetrics metrics(label->font());
+    const QRect ink = metrics.boundingRect(shown);
+    if (mark < 0)
+        return label->objectName() + QStringLiteral(": no ellipsis in ") + shown;
+    if (!whole.startsWith(shown.left(mark)) || !whole.endsWith(shown.mid(mark + 1)))
+        return label->objectName() + QStringLiteral(": ") + shown + QStringLiteral(" is not from ") + whole;
+    if (!label->toolTip().startsWith(whole) || AccessibleText(label, QAccessible::Name) != whole)
+        return label->objectName() + QStringLiteral(": whole text lost: ") + label->toolTip();
+    if (std::max(metrics.horizontalAdvance(shown), ink.x() + ink.width()) > label->contentsRect().width())
+        return label->objectName() + QStringLiteral(": still wider than the label: ") + shown;
+    return {};
+}
+
+// Gives the keyboard focus to `control` as a user does: Tab from a click into its tab's first field.
+bool TabTo(QWidget* control)
+{
+    ShowTabOf(control);
+    for (int press = 0; press < 80 && QApplication::focusWidget() != control; ++press)
+        PressKey(control, Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+}
+
+// The weakest contrast between the pixels of `after` and `before` at the points given.
+double WeakestChange(const QImage& before, const QImage& after, const QList<QPoint>& points)
+{
+    double weakest = 21;
+    for (const QPoint& point : points)
+        weakest = std::min(weakest, Contrast(after.pixel(point), before.pixel(point)));
+    return weakest;
+}
+
+// Points just outside the four edges of `rect`, in the middle of each.
+QList<QPoint> AroundEdges(const QRect& rect)
+{
+    const QPoint centre = rect.center();
+    return {QPoint(rect.left() - 1, centre.y()), QPoint(rect.right() + 1, centre.y()),
+            QPoint(centre.x(), rect.top() - 1), QPoint(centre.x(), rect.bottom() + 1)};
+}
+
+// The window as drawn, and a control's rectangle in it.
+QImage DrawnWindow(QWidget* control) { return Drawn(control->window()); }
+QRect InWindow(QWidget* control, const QRect& rect)
+{
+    return QRect(control->mapTo(control->window(), rect.topLeft()), rect.size());
+}
+
+// A tool page with one result, written as every page writes its results.
+class OneResultPage final : public ToolPage {
+public:
+    OneResultPage() : ToolPage(ToolContext{})
+    {
+        result = new QLabel(this);
+        result->setObjectName(QStringLiteral("LengthResultLabel"));
+        result->setGeometry(0, 0, 100, 20);
+    }
+    void write(const std::string& text) { showResult(*result, text); }
+    QLabel* result;
+};
+
 } // namespace
 
 void LegibilityTest::initTestCase()
@@ -258,6 +372,7 @@ void LegibilityTest::initTestCase()
     QVERIFY(QDir::setCurrent(m_workDir.path()));
     m_designFont = QApplication::font();
     m_lightPalette = QApplication::palette();
+    m_style = QApplication::style()->name();
     // The layout was drawn for Qt's default font here: DejaVu Sans at 12 pixels.
     QCOMPARE(QFontInfo(m_designFont).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(QFontInfo(m_designFont).pixelSize(), 12);
@@ -266,6 +381,7 @@ void LegibilityTest::initTestCase()
 void LegibilityTest::cleanup()
 {
     QApplication::setFont(m_designFont);
+    QApplication::setStyle(m_style);
     QApplication::setPalette(m_lightPalette);
 }
 
@@ -318,9 +434,16 @@ void LegibilityTest::mainWindowFits()
     QFETCH(double, growth);
     QApplication::setFont(font);
     MainFormFixture f;
-    // The window grew with the text and stays fixed at its new size.
-    QVERIFY2(f.form->width() >= std::floor(393 * growth * 0.97) && f.form->height() >= std::floor(473 * growth * 0.97),
+    // The controls grew with the text; the window with them, as far as the screen holds it, and
+    // stays fixed at its new size.
+    const QWidget* page = f.form->findChild<QScrollArea*>()->widget();
+    QVERIFY2(page->width() >= std::floor(393 * growth * 0.97) && page->height() >= std::floor(473 * growth * 0.97),
+             qPrintable(QStringLiteral("%1x%2").arg(page->width()).arg(page->height())));
+    const QSize room = f.form->screen()->availableGeometry().size();
+    QVERIFY2(f.form->width() <= room.width() && f.form->height() <= room.height(),
              qPrintable(QStringLiteral("%1x%2").arg(f.form->width()).arg(f.form->height())));
+    QVERIFY(f.form->width() >= std::min(page->width(), room.width() * 3 / 4));
+    QVERIFY(f.form->height() >= std::min(page->height(), room.height() * 3 / 4));
     QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
     QCOMPARE(f.form->size(), f.form->maximumSize());
     const QStringList clipped = ClippedOnEveryTab(f.form.get());
@@ -343,16 +466,22 @@ void LegibilityTest::aboutWindowFits()
     const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     QStringList clipped;
-    QSize shown;
+    QSize shown, page;
     QTimer::singleShot(0, &about, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget() == &about);
         shown = about.size();
+        page = about.findChild<QScrollArea*>()->widget()->size();
         clipped = Clipped(&about);
         about.accept();
     });
     about.exec();
-    QVERIFY2(shown.width() >= std::floor(401 * growth * 0.97) && shown.height() >= std::floor(273 * growth * 0.97),
-             qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    // The controls grew with the text; the window with them, as far as the screen holds it.
+    QVERIFY2(page.width() >= std::floor(401 * growth * 0.97) && page.height() >= std::floor(273 * growth * 0.97),
+             qPrintable(QStringLiteral("%1x%2").arg(page.width()).arg(page.height())));
+    const QSize room = about.screen()->availableGeometry().size();
+    QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+    QVERIFY(shown.width() >= std::min(page.width(), room.width() * 3 / 4));
+    QVERIFY(shown.height() >= std::min(page.height(), room.height() * 3 / 4));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     // The name keeps its size against the text around it, and the logo fills its larger frame.
     const auto* name = about.findChild<QLabel*>(QStringLiteral("Label2"));
@@ -462,6 +591,298 @@ void LegibilityTest::linkReads()
     const double frame = std::min(Contrast(focused.pixel(0, focused.height() / 2), window),
                                   Contrast(focused.pixel(focused.width() / 2, 0), window));
     QVERIFY2(frame >= 4.5, qPrintable(QString::number(frame)));
+}
+
+void LegibilityTest::fitsTheScreen()
+{
+    // Text four times the design size: the window stops at the screen, and Tab brings every
+    // control, the last ones included, into sight.
+    QApplication::setFont(Enlarged(m_designFont, 4));
+    MainFormFixture f;
+    const QRect room = f.form->screen()->availableGeometry();
+    QVERIFY2(f.form->width() <= room.width() && f.form->height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(f.form->width()).arg(f.form->height())));
+    auto* area = f.form->findChild<QScrollArea*>();
+    QVERIFY(area->widget()->height() > area->viewport()->height());
+    for (const char* name : {"QuitButton", "AboutButton", "RealRadioButton", "DistanceEdit"}) {
+        auto* control = f.control<QWidget>(name);
+        QVERIFY2(TabTo(control), name);
+        const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        QVERIFY2(area->viewport()->rect().contains(shown), name);
+    }
+}
+
+void LegibilityTest::cutResultsShowIt_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("run for a tiny grade") << QStringList{"RampHeightEdit", "RampWantedGradeEdit"}
+                                          << QStringList{"40", "0.000000000001"} << "RampNeededLengthResultLabel"
+                                          << " cm";
+    QTest::newRow("radius for a tiny grade") << QStringList{"HelixRisePerTurnEdit", "HelixMaximumGradeEdit"}
+                                             << QStringList{"100", "1e-30"} << "HelixMinimumRadiusResultLabel"
+                                             << " cm";
+    QTest::newRow("speed for a long run") << QStringList{"DistanceEdit", "TimeEdit"}
+                                          << QStringList{"1e25", "1"} << "RealSpeedResultLabel" << " km/h";
+}
+
+void LegibilityTest::cutResultsShowIt()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, result);
+    QFETCH(QString, unit);
+    MainFormFixture f;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        PasteInto(f.edit(qPrintable(fields[i])), texts[i]);
+    QCOMPARE(f.reporter.messages, QStringList());
+    auto* label = f.control<QLabel>(qPrintable(result));
+    const QString whole = WholeResultText(*label);
+    // The number never loses its unit.
+    QVERIFY2(whole.endsWith(unit) && label->text().endsWith(unit), qPrintable(label->text()));
+    const QString fault = CutWithoutSign(label, whole);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void LegibilityTest::everyResultShowsItIsCut()
+{
+    MainFormFixture f;
+    const QList<QLabel*> results = ResultLabels(f.form.get());
+    QVERIFY(results.contains(f.control<QLabel>("HighUnitLabel")));
+    QVERIFY(results.contains(f.control<QLabel>("TimeForDistanceResultLabel")));
+    // Text five times as wide: every result is too long for its label, and the handlers write
+    // them again through the same means.
+    QMap<QLabel*, QFont> fonts;
+    for (QLabel* label : results) {
+        fonts[label] = label->font();
+        label->setFont(Enlarged(label->font(), 5));
+    }
+    const std::pair<const char*, const char*> inputs[] = {
+        {"RealEdit", "12.5"},          {"TimeEdit", "10"},           {"WantedSpeedEdit", "80"},
+        {"LedVoltageComboBox", "12"},  {"VoltageRegulEdit", "5"},    {"CurrentRegulEdit", "20"},
+        {"RampHeightEdit", "40"},      {"RampLengthEdit", "200"},    {"RampWantedGradeEdit", "2.5"},    {"HelixRadiusEdit", "50"},
+        {"HelixRisePerTurnEdit", "100"}, {"HelixMaximumGradeEdit", "3"},
+    };
+    for (const auto& [field, text] : inputs) {
+        // The fields of this window; a tab whose fields moved elsewhere is left out.
+        if (auto* control = f.form->findChild<QWidget*>(QString::fromLatin1(field)))
+            TypeInto(control, QString::fromLatin1(text));
+    }
+    QCOMPARE(f.reporter.messages, QStringList());
+    QMap<QLabel*, QString> wholes;
+    for (QLabel* label : results) {
+        const QString whole = WholeResultText(*label);
+        QVERIFY2(whole.size() > 2, qPrintable(label->objectName()));
+        const QString fault = CutWithoutSign(label, whole);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        wholes[label] = whole;
+    }
+    // Back at their own font, the whole texts show again, named by themselves.
+    for (QLabel* label : results) {
+        label->setFont(fonts[label]);
+        QTRY_COMPARE(label->text(), wholes[label]);
+        QCOMPARE(AccessibleText(label, QAccessible::Name), wholes[label]);
+    }
+}
+
+void LegibilityTest::pageResultsShowTheyAreCut()
+{
+    OneResultPage page;
+    page.write("12,5 cm");
+    QCOMPARE(page.result->text(), QStringLiteral("12,5 cm"));
+    QCOMPARE(page.result->toolTip(), QString());
+    const QString whole = QStringLiteral("12732395447351626000000000000000,0 cm");
+    page.write(whole.toStdString());
+    const QString fault = CutWithoutSign(page.result, whole);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(page.result->text().endsWith(QStringLiteral(" cm")));
+}
+
+void LegibilityTest::keyboardFocusShows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    for (const char* style : {"fusion", "windows"}) {
+        QTest::addRow("%s light", style) << style << false;
+        QTest::addRow("%s dark", style) << style << true;
+    }
+}
+
+void LegibilityTest::keyboardFocusShows()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QApplication::setStyle(style);
+    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+    MainFormFixture f;
+    auto* tabs = f.control<QTabWidget>("PageControl");
+    for (const char* name : {"QuitButton", "AboutButton", "ScaleComboBox", "RealRadioButton", "LedLPCheckBox",
+                             "PageControl"}) {
+        QWidget* control = f.control<QWidget>(name);
+        if (control == tabs) {
+            control = tabs->tabBar();
+            ClickInto(f.edit("RealEdit"));
+        } else {
+            ShowTabOf(control);
+        }
+        QVERIFY(QApplication::focusWidget() != control);
+        const QImage before = DrawnWindow(control);
+        QVERIFY2(TabTo(control), name);
+        const QImage after = DrawnWindow(control);
+        // Around the control; on the tab bar, around the tab the arrow keys move.
+        QRect around = InWindow(control, control->rect());
+        if (control == tabs->tabBar())
+            around = InWindow(control, tabs->tabBar()->tabRect(tabs->currentIndex()));
+        const double contrast = WeakestChange(before, after, AroundEdges(around));
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(name).arg(contrast)));
+    }
+}
+
+void LegibilityTest::checkedStateShows_data()
+{
+    keyboardFocusShows_data();
+}
+
+void LegibilityTest::checkedStateShows()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    QApplication::setStyle(style);
+    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
+    MainFormFixture f;
+    for (const char* name : {"ReduceRadioButton", "LedLPCheckBox", "LedNormCheckBox"}) {
+        auto* button = f.control<QAbstractButton>(name);
+        ShowTabOf(button);
+        if (button->isChecked())
+            ClickButton(button);
+        QVERIFY(!button->isChecked());
+        const QImage unchecked = Drawn(button);
+        const bool radio = qobject_cast<QRadioButton*>(button);
+        ClickButton(button);
+        QVERIFY(button->isChecked());
+        // Away from the focus, which the click gave it, so that only the mark differs.
+        ClickInto(f.control<QWidget>(radio ? "DistanceEdit" : "LedVoltageComboBox"));
+        const QImage checked = Drawn(button);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        // The mark: the strongest change inside the indicator, against what was there unchecked.
+        double strongest = 1;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+            for (int x = indicator.left(); x <= indicator.right(); ++x)
+                strongest = std::max(strongest, Contrast(checked.pixel(x, y), unchecked.pixel(x, y)));
+        }
+        QVERIFY2(strongest >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(name).arg(strongest)));
+    }
+}
+
+void LegibilityTest::typingFindsScale_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("N, after a blank") << "n" << " N - (1/160)";
+    QTest::newRow("Z, after a blank") << "z" << " Z - (1/220)";
+    QTest::newRow("G, after a blank") << "g" << " G - (1/24)";
+    QTest::newRow("T: TT comes first after HO") << "t" << "TT - (1/120)";
+    QTest::newRow("A, no blank") << "a" << "Aucune - (1/1)";
+    QTest::newRow("two letters") << "oo" << "OO - (1/76.2)";
+}
+
+void LegibilityTest::typingFindsScale()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, scale);
+    MainFormFixture f;
+    QComboBox* list = f.combo("ScaleComboBox");
+    // A click opens the list and gives it the focus; Escape closes it and leaves the focus there.
+    ClickAt(list, list->rect().center());
+    QTRY_VERIFY(list->view()->isVisible());
+    PressKey(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), list);
+    TypeKeys(list, keys);
+    QCOMPARE(list->currentText(), scale);
+    // The captions themselves keep their blanks.
+    QCOMPARE(list->itemText(calc::ScaleIndex(" N - (1/160)")), QStringLiteral(" N - (1/160)"));
+}
+
+void LegibilityTest::quitKeyPressesQuit_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in a field") << "RealEdit";
+    QTest::newRow("in a list") << "ScaleComboBox";
+    QTest::newRow("in the supply list's text") << "LedVoltageComboBox";
+}
+
+void LegibilityTest::quitKeyPressesQuit()
+{
+    QFETCH(QString, focus);
+    MainFormFixture f;
+    QSignalSpy pressed(f.control<QPushButton>("QuitButton"), &QPushButton::clicked);
+    QWidget* control = f.control<QWidget>(qPrintable(focus));
+    if (auto* list = qobject_cast<QComboBox*>(control); list && !list->isEditable()) {
+        ShowTabOf(list);
+        QVERIFY(TabTo(list));
+    } else {
+        ClickInto(control);
+    }
+    PressKey(control, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(pressed.count(), 1);
+}
+
+void LegibilityTest::unreadableFieldMarked_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("length, light") << "RealEdit" << "1..2" << "m" << false;
+    QTest::newRow("length, dark") << "RealEdit" << "1..2" << "m" << true;
+    QTest::newRow("supply list, dark") << "LedVoltageComboBox" << "abc" << "V" << true;
+    QTest::newRow("ramp height, light") << "RampHeightEdit" << "4e9999" << "mm" << false;
+}
+
+void LegibilityTest::unreadableFieldMarked()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, bad);
+    QFETCH(QString, unit);
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    MainFormFixture f;
+    QWidget* control = f.control<QWidget>(qPrintable(field));
+    ShowTabOf(control);
+    const QImage plain = DrawnWindow(control);
+    const QList<QPoint> around = AroundEdges(InWindow(control, control->rect()));
+    const QString result = f.labelText("HighUnitLabel");
+    PasteInto(control, bad);
+    QCOMPARE(f.reporter.messages.size(), 1);
+    const double contrast = WeakestChange(plain, DrawnWindow(control), around);
+    QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+    QCOMPARE(AccessibleText(control, QAccessible::Description), unit + QStringLiteral(" ; ") + UnreadableFieldNotice());
+    // No other field is marked.
+    for (QWidget* other : {f.control<QWidget>("DistanceEdit"), f.control<QWidget>("VoltageRegulEdit")}) {
+        if (other != control)
+            QVERIFY(!AccessibleText(other, QAccessible::Description).contains(UnreadableFieldNotice()));
+    }
+    QCOMPARE(f.labelText("HighUnitLabel"), result);
+    // Still marked while the text stays unreadable, gone once it reads.
+    TypeKeys(control, QStringLiteral("x"));
+    QCOMPARE(AccessibleText(control, QAccessible::Description), unit + QStringLiteral(" ; ") + UnreadableFieldNotice());
+    TypeInto(control, QStringLiteral("12"));
+    QCOMPARE(AccessibleText(control, QAccessible::Description), unit);
+    const auto strongestChange = [&] {
+        const QImage now = DrawnWindow(control);
+        double strongest = 1;
+        for (const QPoint& point : around)
+            strongest = std::max(strongest, Contrast(now.pixel(point), plain.pixel(point)));
+        return strongest;
+    };
+    QTRY_VERIFY(strongestChange() < 1.1);
 }
 
 QTEST_MAIN(LegibilityTest)
