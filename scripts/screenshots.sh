@@ -56,6 +56,9 @@ capture "$window" ramp
 key shift+Tab shift+Tab shift+Tab Down
 fill_fields 45 90 3 15 300
 capture "$window" helix
+key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Tab
+fill_fields 10 5 15 0.5
+capture "$window" wiring
 
 click "$about_button"
 about=""
