@@ -4,6 +4,7 @@
 #include "app/about_form.h"
 #include "app/readable_result.h"
 #include "app/tool_page.h"
+#include "app/tools.h"
 #include "app/unreadable_field.h"
 #include "calculators/scales.h"
 #include "main_form_fixture.h"
@@ -16,11 +17,11 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStyleFactory>
-#include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +29,9 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class LegibilityTest : public QObject {
     Q_OBJECT
@@ -109,7 +113,10 @@ QString Describe(const QWidget* control, QSize needs, QSize has)
 {
     return QStringLiteral("%1 (%2) needs %3x%4, has %5x%6")
         .arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()))
-        .arg(needs.width()).arg(needs.height()).arg(has.width()).arg(has.height());
+        .arg(needs.width())
+        .arg(needs.height())
+        .arg(has.width())
+        .arg(has.height());
 }
 
 // The size a list needs to show one of its items whole: the style's list around the text.
@@ -149,8 +156,8 @@ QStringList Clipped(QWidget* window)
             // gave its check boxes; what must show is the whole width, the square and the text.
             auto* button = static_cast<QAbstractButton*>(control);
             const bool radio = qobject_cast<QRadioButton*>(control);
-            const int square = button->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorHeight
-                                                                   : QStyle::PM_IndicatorHeight, nullptr, button);
+            const int square = button->style()->pixelMetric(
+                radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, button);
             need(button, QSize(button->sizeHint().width(), std::max(square, button->fontMetrics().height())));
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             need(button, button->sizeHint());
@@ -161,7 +168,8 @@ QStringList Clipped(QWidget* window)
             for (int item = 0; item < list->count(); ++item) {
                 const QSize needs = ListNeeds(list, list->itemText(item));
                 if (needs.width() > list->width() || needs.height() > list->height())
-                    clipped << Describe(list, needs, list->size()) + QStringLiteral(" for ") + list->itemText(item);
+                    clipped << Describe(list, needs, list->size()) + QStringLiteral(" for ") +
+                                   list->itemText(item);
             }
         } else if (auto* tabs = qobject_cast<QTabBar*>(control)) {
             const int available = tabs->parentWidget()->width();
@@ -184,7 +192,8 @@ QStringList ClippedOnEveryTab(QWidget* window)
         for (int page = 0; page < tabs->count(); ++page) {
             // A window the screen holds only part of is scrolled to the tab first, as a user does.
             if (auto* area = window->findChild<QScrollArea*>()) {
-                const QPoint tab = tabs->tabBar()->mapTo(area->widget(), tabs->tabBar()->tabRect(page).center());
+                const QPoint tab =
+                    tabs->tabBar()->mapTo(area->widget(), tabs->tabBar()->tabRect(page).center());
                 area->ensureVisible(tab.x(), tab.y());
             }
             ClickAt(tabs->tabBar(), tabs->tabBar()->tabRect(page).center());
@@ -283,6 +292,24 @@ QPalette DarkPalette()
 }
 
 // The labels that show results: those a user can select text in.
+// The item of the tools list that names this tool.
+int ToolIndex(std::u16string_view caption)
+{
+    for (std::size_t i = 0; i < kTools.size(); ++i) {
+        if (QString::fromUtf8(kTools[i].caption) == QStringView(caption))
+            return static_cast<int>(i);
+    }
+    qFatal("no tool %s", qPrintable(QStringView(caption).toString()));
+}
+
+// Chooses every tool once, as a user does, so that each page is built.
+void OpenEveryTool(MainFormFixture& f)
+{
+    QComboBox* tools = f.combo("ToolComboBox");
+    for (int tool = tools->count() - 1; tool >= 0; --tool)
+        PickItem(tools, tool);
+}
+
 QList<QLabel*> ResultLabels(QWidget* window)
 {
     QList<QLabel*> results;
@@ -388,7 +415,8 @@ void LegibilityTest::cleanup()
 void LegibilityTest::designFontKeepsLayout()
 {
     MainFormFixture f;
-    const QMap<QString, QRect> mainRects = DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/main_form.ui"));
+    const QMap<QString, QRect> mainRects =
+        DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/main_form.ui"));
     QCOMPARE(f.form->size(), mainRects.value(QStringLiteral("TMainForm")).size());
     int compared = 0;
     for (auto it = mainRects.cbegin(); it != mainRects.cend(); ++it) {
@@ -398,12 +426,14 @@ void LegibilityTest::designFontKeepsLayout()
         ++compared;
     }
     QVERIFY(compared > 40);
-    QVERIFY2(ClippedOnEveryTab(f.form.get()).isEmpty(), qPrintable(ClippedOnEveryTab(f.form.get()).join('\n')));
+    QVERIFY2(ClippedOnEveryTab(f.form.get()).isEmpty(),
+             qPrintable(ClippedOnEveryTab(f.form.get()).join('\n')));
 
     const i18n::StringGroup declarations = MakeWindowDeclarations();
     TAboutForm about(declarations, {});
     about.buildWidgets();
-    const QMap<QString, QRect> aboutRects = DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/about_form.ui"));
+    const QMap<QString, QRect> aboutRects =
+        DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/about_form.ui"));
     QCOMPARE(about.size(), aboutRects.value(QStringLiteral("TAboutForm")).size());
     for (auto it = aboutRects.cbegin(); it != aboutRects.cend(); ++it) {
         // The address is sized to its text.
@@ -437,7 +467,8 @@ void LegibilityTest::mainWindowFits()
     // The controls grew with the text; the window with them, as far as the screen holds it, and
     // stays fixed at its new size.
     const QWidget* page = f.form->findChild<QScrollArea*>()->widget();
-    QVERIFY2(page->width() >= std::floor(393 * growth * 0.97) && page->height() >= std::floor(473 * growth * 0.97),
+    QVERIFY2(page->width() >= std::floor(393 * growth * 0.97) &&
+                 page->height() >= std::floor(473 * growth * 0.97),
              qPrintable(QStringLiteral("%1x%2").arg(page->width()).arg(page->height())));
     const QSize room = f.form->screen()->availableGeometry().size();
     QVERIFY2(f.form->width() <= room.width() && f.form->height() <= room.height(),
@@ -449,14 +480,12 @@ void LegibilityTest::mainWindowFits()
     const QStringList clipped = ClippedOnEveryTab(f.form.get());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     // The tab bar shows every tab without scroll arrows.
-    for (QAbstractButton* arrow : f.control<QTabWidget>("PageControl")->tabBar()->findChildren<QAbstractButton*>())
+    for (QAbstractButton* arrow :
+         f.control<QTabWidget>("PageControl")->tabBar()->findChildren<QAbstractButton*>())
         QVERIFY(!arrow->isVisible());
 }
 
-void LegibilityTest::aboutWindowFits_data()
-{
-    mainWindowFits_data();
-}
+void LegibilityTest::aboutWindowFits_data() { mainWindowFits_data(); }
 
 void LegibilityTest::aboutWindowFits()
 {
@@ -476,7 +505,8 @@ void LegibilityTest::aboutWindowFits()
     });
     about.exec();
     // The controls grew with the text; the window with them, as far as the screen holds it.
-    QVERIFY2(page.width() >= std::floor(401 * growth * 0.97) && page.height() >= std::floor(273 * growth * 0.97),
+    QVERIFY2(page.width() >= std::floor(401 * growth * 0.97) &&
+                 page.height() >= std::floor(273 * growth * 0.97),
              qPrintable(QStringLiteral("%1x%2").arg(page.width()).arg(page.height())));
     const QSize room = about.screen()->availableGeometry().size();
     QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
@@ -486,7 +516,8 @@ void LegibilityTest::aboutWindowFits()
     // The name keeps its size against the text around it, and the logo fills its larger frame.
     const auto* name = about.findChild<QLabel*>(QStringLiteral("Label2"));
     const double textGrowth = QFontInfo(font).pixelSize() / 12.0;
-    QVERIFY2(std::abs(name->font().pixelSize() - 22 * textGrowth) <= 1.5, qPrintable(QString::number(name->font().pixelSize())));
+    QVERIFY2(std::abs(name->font().pixelSize() - 22 * textGrowth) <= 1.5,
+             qPrintable(QString::number(name->font().pixelSize())));
     const auto* logo = about.findChild<QLabel*>(QStringLiteral("Logo"));
     QVERIFY(logo->width() > 64);
     QVERIFY(logo->pixmap().width() >= logo->width() * logo->devicePixelRatio());
@@ -519,7 +550,10 @@ void LegibilityTest::followsFontChangeWhileOpen()
     QApplication::setFont(Enlarged(m_designFont, 1.5));
     QTRY_VERIFY(f.form->width() > 393);
     QVERIFY2(GrewBy(unit->geometry(), design, 1.5), qPrintable(QStringLiteral("%1,%2 %3x%4")
-        .arg(unit->x()).arg(unit->y()).arg(unit->width()).arg(unit->height())));
+                                                                   .arg(unit->x())
+                                                                   .arg(unit->y())
+                                                                   .arg(unit->width())
+                                                                   .arg(unit->height())));
     const QStringList clipped = ClippedOnEveryTab(f.form.get());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     QApplication::setFont(m_designFont);
@@ -560,10 +594,7 @@ void LegibilityTest::resultFieldReads()
     }
 }
 
-void LegibilityTest::linkReads_data()
-{
-    resultFieldReads_data();
-}
+void LegibilityTest::linkReads_data() { resultFieldReads_data(); }
 
 void LegibilityTest::linkReads()
 {
@@ -618,14 +649,21 @@ void LegibilityTest::cutResultsShowIt_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("run for a tiny grade") << QStringList{"RampHeightEdit", "RampWantedGradeEdit"}
-                                          << QStringList{"40", "0.000000000001"} << "RampNeededLengthResultLabel"
-                                          << " cm";
-    QTest::newRow("radius for a tiny grade") << QStringList{"HelixRisePerTurnEdit", "HelixMaximumGradeEdit"}
-                                             << QStringList{"100", "1e-30"} << "HelixMinimumRadiusResultLabel"
-                                             << " cm";
-    QTest::newRow("speed for a long run") << QStringList{"DistanceEdit", "TimeEdit"}
-                                          << QStringList{"1e25", "1"} << "RealSpeedResultLabel" << " km/h";
+    QTest::addColumn<int>("tool");
+    QTest::newRow("run for a tiny grade")
+        << QStringList{"RampHeightEdit", "RampWantedGradeEdit"} << QStringList{"40", "0.000000000001"}
+        << "RampNeededLengthResultLabel"
+        << " cm" << ToolIndex(u"Rampe");
+    QTest::newRow("radius for a tiny grade")
+        << QStringList{"HelixRisePerTurnEdit", "HelixMaximumGradeEdit"} << QStringList{"100", "1e-30"}
+        << "HelixRadiusForMaximumResultLabel"
+        << " cm" << ToolIndex(u"Hélice");
+    QTest::newRow("length for a tiny current") << QStringList{"AllowedDropEdit", "CurrentEdit"}
+                                               << QStringList{"0.5", "1e-30"} << "LengthForDropResultLabel"
+                                               << " m" << ToolIndex(u"Câblage");
+    QTest::newRow("speed for a long run")
+        << QStringList{"DistanceEdit", "TimeEdit"} << QStringList{"1e25", "1"} << "RealSpeedResultLabel"
+        << " km/h" << -1;
 }
 
 void LegibilityTest::cutResultsShowIt()
@@ -634,7 +672,10 @@ void LegibilityTest::cutResultsShowIt()
     QFETCH(QStringList, texts);
     QFETCH(QString, result);
     QFETCH(QString, unit);
+    QFETCH(int, tool);
     MainFormFixture f;
+    if (tool >= 0)
+        PickItem(f.combo("ToolComboBox"), tool);
     for (qsizetype i = 0; i < fields.size(); ++i)
         PasteInto(f.edit(qPrintable(fields[i])), texts[i]);
     QCOMPARE(f.reporter.messages, QStringList());
@@ -649,7 +690,10 @@ void LegibilityTest::cutResultsShowIt()
 void LegibilityTest::everyResultShowsItIsCut()
 {
     MainFormFixture f;
+    OpenEveryTool(f);
     const QList<QLabel*> results = ResultLabels(f.form.get());
+    QVERIFY(results.contains(f.control<QLabel>("HelixAdviceResultLabel")));
+    QVERIFY(results.contains(f.control<QLabel>("SectionForDropResultLabel")));
     QVERIFY(results.contains(f.control<QLabel>("HighUnitLabel")));
     QVERIFY(results.contains(f.control<QLabel>("TimeForDistanceResultLabel")));
     // Text five times as wide: every result is too long for its label, and the handlers write
@@ -659,16 +703,31 @@ void LegibilityTest::everyResultShowsItIsCut()
         fonts[label] = label->font();
         label->setFont(Enlarged(label->font(), 5));
     }
-    const std::pair<const char*, const char*> inputs[] = {
-        {"RealEdit", "12.5"},          {"TimeEdit", "10"},           {"WantedSpeedEdit", "80"},
-        {"LedVoltageComboBox", "12"},  {"VoltageRegulEdit", "5"},    {"CurrentRegulEdit", "20"},
-        {"RampHeightEdit", "40"},      {"RampLengthEdit", "200"},    {"RampWantedGradeEdit", "2.5"},    {"HelixRadiusEdit", "50"},
-        {"HelixRisePerTurnEdit", "100"}, {"HelixMaximumGradeEdit", "3"},
+    // The fields of the four tabs, then those of each tool page, chosen in the list first.
+    const std::pair<int, std::vector<std::pair<const char*, const char*>>> inputs[] = {
+        {-1,
+         {{"RealEdit", "12.5"},
+          {"TimeEdit", "10"},
+          {"WantedSpeedEdit", "80"},
+          {"LedVoltageComboBox", "12"},
+          {"VoltageRegulEdit", "5"},
+          {"CurrentRegulEdit", "20"}}},
+        {ToolIndex(u"Rampe"),
+         {{"RampHeightEdit", "40"}, {"RampLengthEdit", "200"}, {"RampWantedGradeEdit", "2.5"}}},
+        {ToolIndex(u"Hélice"),
+         {{"HelixRadiusEdit", "45"},
+          {"HelixRisePerTurnEdit", "90"},
+          {"HelixMaximumGradeEdit", "3"},
+          {"HelixThicknessEdit", "15"},
+          {"HelixHeightToClimbEdit", "300"}}},
+        {ToolIndex(u"Câblage"),
+         {{"LengthEdit", "10"}, {"CurrentEdit", "5"}, {"VoltageEdit", "15"}, {"AllowedDropEdit", "0.5"}}},
     };
-    for (const auto& [field, text] : inputs) {
-        // The fields of this window; a tab whose fields moved elsewhere is left out.
-        if (auto* control = f.form->findChild<QWidget*>(QString::fromLatin1(field)))
-            TypeInto(control, QString::fromLatin1(text));
+    for (const auto& [tool, fields] : inputs) {
+        if (tool >= 0)
+            PickItem(f.combo("ToolComboBox"), tool);
+        for (const auto& [field, text] : fields)
+            TypeInto(f.edit(field), QString::fromLatin1(text));
     }
     QCOMPARE(f.reporter.messages, QStringList());
     QMap<QLabel*, QString> wholes;
@@ -718,8 +777,8 @@ void LegibilityTest::keyboardFocusShows()
     QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
     MainFormFixture f;
     auto* tabs = f.control<QTabWidget>("PageControl");
-    for (const char* name : {"QuitButton", "AboutButton", "ScaleComboBox", "RealRadioButton", "LedLPCheckBox",
-                             "PageControl"}) {
+    for (const char* name :
+         {"QuitButton", "AboutButton", "ScaleComboBox", "RealRadioButton", "LedLPCheckBox", "PageControl"}) {
         QWidget* control = f.control<QWidget>(name);
         if (control == tabs) {
             control = tabs->tabBar();
@@ -740,10 +799,7 @@ void LegibilityTest::keyboardFocusShows()
     }
 }
 
-void LegibilityTest::checkedStateShows_data()
-{
-    keyboardFocusShows_data();
-}
+void LegibilityTest::checkedStateShows_data() { keyboardFocusShows_data(); }
 
 void LegibilityTest::checkedStateShows()
 {
@@ -783,12 +839,18 @@ void LegibilityTest::typingFindsScale_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("scale");
-    QTest::newRow("N, after a blank") << "n" << " N - (1/160)";
-    QTest::newRow("Z, after a blank") << "z" << " Z - (1/220)";
-    QTest::newRow("G, after a blank") << "g" << " G - (1/24)";
-    QTest::newRow("T: TT comes first after HO") << "t" << "TT - (1/120)";
-    QTest::newRow("A, no blank") << "a" << "Aucune - (1/1)";
-    QTest::newRow("two letters") << "oo" << "OO - (1/76.2)";
+    QTest::newRow("N, after a blank") << "n"
+                                      << " N - (1/160)";
+    QTest::newRow("Z, after a blank") << "z"
+                                      << " Z - (1/220)";
+    QTest::newRow("G, after a blank") << "g"
+                                      << " G - (1/24)";
+    QTest::newRow("T: TT comes first after HO") << "t"
+                                                << "TT - (1/120)";
+    QTest::newRow("A, no blank") << "a"
+                                 << "Aucune - (1/1)";
+    QTest::newRow("two letters") << "oo"
+                                 << "OO - (1/76.2)";
 }
 
 void LegibilityTest::typingFindsScale()
@@ -839,10 +901,19 @@ void LegibilityTest::unreadableFieldMarked_data()
     QTest::addColumn<QString>("bad");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("length, light") << "RealEdit" << "1..2" << "m" << false;
-    QTest::newRow("length, dark") << "RealEdit" << "1..2" << "m" << true;
-    QTest::newRow("supply list, dark") << "LedVoltageComboBox" << "abc" << "V" << true;
-    QTest::newRow("ramp height, light") << "RampHeightEdit" << "4e9999" << "mm" << false;
+    QTest::addColumn<int>("tool");
+    QTest::newRow("length, light") << "RealEdit"
+                                   << "1..2"
+                                   << "m" << false << -1;
+    QTest::newRow("length, dark") << "RealEdit"
+                                  << "1..2"
+                                  << "m" << true << -1;
+    QTest::newRow("supply list, dark") << "LedVoltageComboBox"
+                                       << "abc"
+                                       << "V" << true << -1;
+    QTest::newRow("ramp height, light") << "RampHeightEdit"
+                                        << "4e9999"
+                                        << "mm" << false << ToolIndex(u"Rampe");
 }
 
 void LegibilityTest::unreadableFieldMarked()
@@ -851,9 +922,12 @@ void LegibilityTest::unreadableFieldMarked()
     QFETCH(QString, bad);
     QFETCH(QString, unit);
     QFETCH(bool, dark);
+    QFETCH(int, tool);
     if (dark)
         QApplication::setPalette(DarkPalette());
     MainFormFixture f;
+    if (tool >= 0)
+        PickItem(f.combo("ToolComboBox"), tool);
     QWidget* control = f.control<QWidget>(qPrintable(field));
     ShowTabOf(control);
     const QImage plain = DrawnWindow(control);
@@ -863,7 +937,8 @@ void LegibilityTest::unreadableFieldMarked()
     QCOMPARE(f.reporter.messages.size(), 1);
     const double contrast = WeakestChange(plain, DrawnWindow(control), around);
     QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
-    QCOMPARE(AccessibleText(control, QAccessible::Description), unit + QStringLiteral(" ; ") + UnreadableFieldNotice());
+    QCOMPARE(AccessibleText(control, QAccessible::Description),
+             unit + QStringLiteral(" ; ") + UnreadableFieldNotice());
     // No other field is marked.
     for (QWidget* other : {f.control<QWidget>("DistanceEdit"), f.control<QWidget>("VoltageRegulEdit")}) {
         if (other != control)
@@ -872,7 +947,8 @@ void LegibilityTest::unreadableFieldMarked()
     QCOMPARE(f.labelText("HighUnitLabel"), result);
     // Still marked while the text stays unreadable, gone once it reads.
     TypeKeys(control, QStringLiteral("x"));
-    QCOMPARE(AccessibleText(control, QAccessible::Description), unit + QStringLiteral(" ; ") + UnreadableFieldNotice());
+    QCOMPARE(AccessibleText(control, QAccessible::Description),
+             unit + QStringLiteral(" ; ") + UnreadableFieldNotice());
     TypeInto(control, QStringLiteral("12"));
     QCOMPARE(AccessibleText(control, QAccessible::Description), unit);
     const auto strongestChange = [&] {

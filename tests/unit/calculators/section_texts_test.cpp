@@ -76,18 +76,26 @@ TEST(SectionTexts, ResultTooLargeNamesItsFigure)
     constexpr int T = 14;
     const std::string tooLarge = " is too large to be shown: ";
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[] { ComputeScaleTexts(HO, false, "1e4932", kDot); }, "The converted length" + tooLarge + "\"Réduit\""},
+        {[] { ComputeScaleTexts(HO, false, "1e4932", kDot); },
+         "The converted length" + tooLarge + "\"Réduit\""},
         {[] { ComputeScaleTexts(T, true, "1e4932", kDot); }, "The converted length" + tooLarge + "\"Réel\""},
-        {[] { ComputeRealSpeedTexts(HO, "100", "1e-4930", kDot); }, "The speed or time" + tooLarge + "\"Vitesse réelle\""},
+        {[] { ComputeRealSpeedTexts(HO, "100", "1e-4930", kDot); },
+         "The speed or time" + tooLarge + "\"Vitesse réelle\""},
         {[] { ComputeTimeForDistanceTexts(T, "1e4931", "1", kDot); },
          "The speed or time" + tooLarge + "\"Temps pour la distance\""},
         {[] { ComputeRampTexts("1e4930", "1e-10", "", kDot); }, "The grade" + tooLarge + "\"Pente\""},
-        {[] { ComputeRampTexts("1e-4931", "100", "", kDot); }, "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
-        {[] { ComputeRampTexts("1", "1e4932", "", kDot); }, "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
-        {[] { ComputeHelixTexts("1e4931", "1e-4931", "", kDot); }, "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
-        {[] { ComputeRampTexts("1e4932", "", "1e-5", kDot); }, "The length" + tooLarge + "\"Longueur nécessaire\""},
-        {[] { ComputeHelixTexts("1e4932", "", "", kDot); }, "The length" + tooLarge + "\"Longueur par tour\""},
-        {[] { ComputeHelixTexts("", "1e4932", "0.01", kDot); }, "The length" + tooLarge + "\"Rayon minimal\""},
+        {[] { ComputeRampTexts("1e-4931", "100", "", kDot); },
+         "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
+        {[] { ComputeRampTexts("1", "1e4932", "", kDot); },
+         "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
+        {[] { ComputeHelixTexts(HO, "1e4931", "1e-4931", "", "", "", kDot); },
+         "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
+        {[] { ComputeRampTexts("1e4932", "", "1e-5", kDot); },
+         "The length" + tooLarge + "\"Longueur nécessaire\""},
+        {[] { ComputeHelixTexts(HO, "1e4932", "", "", "", "", kDot); },
+         "The length" + tooLarge + "\"Longueur par tour\""},
+        {[] { ComputeHelixTexts(HO, "", "1e4932", "0.01", "", "", kDot); },
+         "The length" + tooLarge + "\"Rayon pour la pente maximale\""},
     };
     for (const auto& [compute, message] : cases) {
         SCOPED_TRACE(message);
