@@ -20,7 +20,7 @@ namespace {
 const calc::Separators kDot{U'.', U','};
 
 // A spread of resistances across decades, including exact series values.
-const std::array<Number, 8> kResistances{515.0L,  470.0L, 4.705L,  9.996L,
+const std::array<Number, 8> kResistances{515.0L,  470.0L, 4.705L,   9.996L,
                                          1234.0L, 0.5L,   12.5063L, 196078.431L};
 
 void BM_RoundToSeries(benchmark::State& state)
@@ -69,8 +69,8 @@ BENCHMARK(BM_ReadFieldNumberLongText)->Arg(40)->Arg(5000)->Arg(32765);
 
 void BM_FormatFixed(benchmark::State& state)
 {
-    const std::array<Number, 5> values{11.494252873563218L, 6.25L, 11494.252873563218L,
-                                       8.6999999999999993L, 0.0005L};
+    const std::array<Number, 5> values{11.494252873563218L, 6.25L, 11494.252873563218L, 8.6999999999999993L,
+                                       0.0005L};
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(calc::FormatFixed(values[i], 3, kDot));
@@ -148,11 +148,11 @@ void BM_Regulators(benchmark::State& state)
     for (auto _ : state) {
         const calc::TRegulator regulator = calc::SelectRegulator(0);
         const Number voltage = calc::ReadFieldNumber("5", kDot);
-        benchmark::DoNotOptimize(calc::FormatVoltageRegulation(
-            calc::ComputeVoltageRegulation(0, regulator, voltage, true), kDot));
+        benchmark::DoNotOptimize(
+            calc::FormatVoltageRegulation(calc::ComputeVoltageRegulation(0, regulator, voltage, true), kDot));
         const Number current = calc::ReadFieldNumber("10", kDot);
-        benchmark::DoNotOptimize(calc::FormatCurrentRegulation(
-            calc::ComputeCurrentRegulation(regulator, current, true), kDot));
+        benchmark::DoNotOptimize(
+            calc::FormatCurrentRegulation(calc::ComputeCurrentRegulation(regulator, current, true), kDot));
     }
 }
 BENCHMARK(BM_Regulators);

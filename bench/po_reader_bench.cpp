@@ -39,10 +39,16 @@ void BM_TwinsWantedKeys(benchmark::State& state) { Twins(state, true); }
 void BM_TwinsAllKeys(benchmark::State& state) { Twins(state, false); }
 
 // Up to the largest file the program reads.
-BENCHMARK(BM_TwinsWantedKeys)->RangeMultiplier(4)->Range(16 << 10, i18n::kMaxTranslationFileSize)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_TwinsAllKeys)->RangeMultiplier(4)->Range(16 << 10, i18n::kMaxTranslationFileSize)
-    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_TwinsWantedKeys)
+    ->RangeMultiplier(4)
+    ->Range(16 << 10, i18n::kMaxTranslationFileSize)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_TwinsAllKeys)
+    ->RangeMultiplier(4)
+    ->Range(16 << 10, i18n::kMaxTranslationFileSize)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

@@ -31,12 +31,8 @@ int main(int argc, char* argv[])
         QWidget* control = nullptr;
         switch (i % 5) {
         case 0:
-        case 1:
-            control = new QLabel(text, page);
-            break;
-        case 2:
-            control = new QLineEdit(text, page);
-            break;
+        case 1: control = new QLabel(text, page); break;
+        case 2: control = new QLineEdit(text, page); break;
         case 3: {
             auto* list = new QComboBox(page);
             for (int item = 0; item < 10; ++item)
@@ -44,11 +40,9 @@ int main(int argc, char* argv[])
             control = list;
             break;
         }
-        default:
-            control = new QCheckBox(text, page);
-            break;
+        default: control = new QCheckBox(text, page); break;
         }
-        control->setGeometry(8, 8 + (i / 4) * 18, 300, 17);   // one row each on its page
+        control->setGeometry(8, 8 + (i / 4) * 18, 300, 17); // one row each on its page
     }
     if (const QScreen* desktop = window.screen())
         window.move(desktop->availableGeometry().center() - window.rect().center());

@@ -26,17 +26,17 @@ void Check(bool condition)
         std::abort();
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsValidUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                 : (lead >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k)
@@ -138,9 +138,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int decimals = options & 0x1F;
     const calc::Separators separators = (options & 0x20) ? calc::Separators(U',', U' ') : calc::Separators();
     static constexpr std::string_view kPictures[] = {"0.0", "0.00", "0.000", "0"};
-    const std::string_view picture = size > 11
-        ? std::string_view(reinterpret_cast<const char*>(data + 11), size - 11)
-        : kPictures[(options >> 6) & 3];
+    const std::string_view picture =
+        size > 11 ? std::string_view(reinterpret_cast<const char*>(data + 11), size - 11)
+                  : kPictures[(options >> 6) & 3];
 
     CheckFormatFixed(value, decimals, separators);
     CheckFormatWithPrefix(picture, value, separators.decimalText());

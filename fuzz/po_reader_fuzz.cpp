@@ -111,7 +111,8 @@ void CheckTwins(std::string_view content, const i18n::PoTables& tables)
         if (twins == 8)
             break;
         for (int copy = 0; copy < 2; ++copy)
-            twinned += "\n#: fuzz.twin" + std::to_string(twins++) + "\nmsgid " + Quoted(entry.first) + "\nmsgstr \"\"\n";
+            twinned += "\n#: fuzz.twin" + std::to_string(twins++) + "\nmsgid " + Quoted(entry.first) +
+                       "\nmsgstr \"\"\n";
     }
     const i18n::PoTables read = i18n::ReadPo(twinned);
     for (int twin = 0; twin < twins; ++twin) {

@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const Number* value = std::get_if<Number>(&result)) {
             Check(SameValue(*value, std::get<Number>(again)));
         } else {
-            const bool tooLarge = EndsWith(std::get<std::string>(result), " is too large to be read as a number");
+            const bool tooLarge =
+                EndsWith(std::get<std::string>(result), " is too large to be read as a number");
             Check(tooLarge == EndsWith(std::get<std::string>(again), " is too large to be read as a number"));
         }
     }

@@ -10,9 +10,9 @@
 #include "calculators/led_colours.h"
 #include "calculators/numeric_entry.h"
 #include "calculators/rail_codes.h"
-#include "calculators/scales.h"
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
+#include "calculators/scales.h"
 #include "calculators/section_texts.h"
 #include "calculators/wire_sections.h"
 #include "calculators/wiring_texts.h"
@@ -116,8 +116,8 @@ std::string RandomText(Draw& draw)
         // A hair above or below a threshold of the computations: a forward voltage, a nominal
         // voltage, a pin current in milliamperes.
         static constexpr std::array<std::string_view, 16> kThresholds{
-            "1.6", "1.7", "2.0", "2.1", "2.3", "2.6", "2.8", "3.1", "3.5", "1.25", "5.0", "12.0",
-            "24.0", "0.05", "5.1", "5.2"};
+            "1.6", "1.7",  "2.0", "2.1",  "2.3",  "2.6",  "2.8", "3.1",
+            "3.5", "1.25", "5.0", "12.0", "24.0", "0.05", "5.1", "5.2"};
         const std::string_view base = kThresholds[static_cast<std::size_t>(draw.Below(16))];
         if (draw.Chance(50)) {
             text += base;
@@ -240,8 +240,8 @@ void DumpText(Dump& dump, Draw& draw, int index)
     const std::string distance =
         WithSeparator(std::string(kDistances[static_cast<std::size_t>(more.Below(5))]), separators);
     dump.Case(input + " speed " + std::to_string(speedItem) + " \"" + distance + "\"", [&] {
-        return calc::ComputeRealSpeedTexts(speedItem, distance, text, separators).result + " | "
-               + calc::ComputeTimeForDistanceTexts(speedItem, distance, text, separators).result;
+        return calc::ComputeRealSpeedTexts(speedItem, distance, text, separators).result + " | " +
+               calc::ComputeTimeForDistanceTexts(speedItem, distance, text, separators).result;
     });
 
     // The slope tab: the text in one field of each frame, the others from typical values; its
@@ -260,14 +260,14 @@ void DumpText(Dump& dump, Draw& draw, int index)
     std::array<std::string, 5> helix{other(), other(), other(), other(), other()};
     helix[static_cast<std::size_t>(slope.Below(5))] = text;
     const int helixScale = slope.Between(-1, static_cast<int>(calc::kScales.size()));
-    dump.Case(input + " helix " + std::to_string(helixScale) + " \"" + helix[0] + "\" \"" + helix[1] + "\" \""
-                  + helix[2] + "\" \"" + helix[3] + "\" \"" + helix[4] + "\"",
+    dump.Case(input + " helix " + std::to_string(helixScale) + " \"" + helix[0] + "\" \"" + helix[1] +
+                  "\" \"" + helix[2] + "\" \"" + helix[3] + "\" \"" + helix[4] + "\"",
               [&] {
-                  const calc::HelixTexts texts = calc::ComputeHelixTexts(helixScale, helix[0], helix[1], helix[2],
-                                                                         helix[3], helix[4], separators);
-                  return texts.turnLength + " | " + texts.grade + " | " + texts.curveGrade + " | "
-                         + texts.radiusForMaximum + " | " + texts.freeHeight + " | " + texts.turns + " | "
-                         + texts.totalLength + " | " + texts.advice;
+                  const calc::HelixTexts texts = calc::ComputeHelixTexts(
+                      helixScale, helix[0], helix[1], helix[2], helix[3], helix[4], separators);
+                  return texts.turnLength + " | " + texts.grade + " | " + texts.curveGrade + " | " +
+                         texts.radiusForMaximum + " | " + texts.freeHeight + " | " + texts.turns + " | " +
+                         texts.totalLength + " | " + texts.advice;
               });
     const int clearanceItem = slope.Between(-1, static_cast<int>(calc::kScales.size()));
     dump.Case(input + " clearance " + std::to_string(clearanceItem),
@@ -278,18 +278,19 @@ void DumpText(Dump& dump, Draw& draw, int index)
     Draw wiring(static_cast<std::uint64_t>(index) + 0xCAB1E);
     static constexpr std::array<std::string_view, 7> kWiringFields{"10", "5", "15", "0.5", "", "2.5", "0.35"};
     const auto typical = [&] {
-        return WithSeparator(std::string(kWiringFields[static_cast<std::size_t>(wiring.Below(7))]), separators);
+        return WithSeparator(std::string(kWiringFields[static_cast<std::size_t>(wiring.Below(7))]),
+                             separators);
     };
     std::array<std::string, 4> wires{typical(), typical(), typical(), typical()};
     wires[static_cast<std::size_t>(wiring.Below(4))] = text;
     const int sectionItem = wiring.Between(-1, static_cast<int>(calc::kWireSections.size()));
-    dump.Case(input + " wiring " + std::to_string(sectionItem) + " \"" + wires[0] + "\" \"" + wires[1] + "\" \""
-                  + wires[2] + "\" \"" + wires[3] + "\"",
+    dump.Case(input + " wiring " + std::to_string(sectionItem) + " \"" + wires[0] + "\" \"" + wires[1] +
+                  "\" \"" + wires[2] + "\" \"" + wires[3] + "\"",
               [&] {
-                  const calc::WiringTexts texts
-                      = calc::ComputeWiringTexts(sectionItem, wires[0], wires[1], wires[2], wires[3], separators);
-                  return texts.loopResistance + " | " + texts.voltageDrop + " | " + texts.lengthForDrop + " | "
-                         + texts.sectionForDrop;
+                  const calc::WiringTexts texts = calc::ComputeWiringTexts(sectionItem, wires[0], wires[1],
+                                                                           wires[2], wires[3], separators);
+                  return texts.loopResistance + " | " + texts.voltageDrop + " | " + texts.lengthForDrop +
+                         " | " + texts.sectionForDrop;
               });
 
     if (!readable)
@@ -301,8 +302,8 @@ void DumpText(Dump& dump, Draw& draw, int index)
     const int count = more.Between(2, 10);
     const bool chainLow = more.Chance(50);
     const bool chainE24 = more.Chance(70);
-    dump.Case(input + " chain " + std::to_string(count) + " x " + std::to_string(chainColour)
-                  + (chainLow ? " low" : " normal") + (chainE24 ? " e24" : ""),
+    dump.Case(input + " chain " + std::to_string(count) + " x " + std::to_string(chainColour) +
+                  (chainLow ? " low" : " normal") + (chainE24 ? " e24" : ""),
               [&] {
                   const calc::ResistorTexts chain =
                       calc::ComputeLedChainTexts(chainColour, text, count, chainLow, chainE24, separators);
@@ -312,20 +313,22 @@ void DumpText(Dump& dump, Draw& draw, int index)
     const int colour = draw.Between(-1, colours);
     const bool low = draw.Chance(50);
     const bool ledE24 = draw.Chance(70);
-    dump.Case(input + " led " + std::to_string(colour) + (low ? " low" : " normal") + (ledE24 ? " e24" : ""),
-              [&] {
-                  const calc::ResistorTexts led = calc::ComputeLedTexts(colour, text, low, ledE24, separators);
-                  return Shown(led.resistor, led.obtained, led.powerAdvice);
-              });
+    dump.Case(
+        input + " led " + std::to_string(colour) + (low ? " low" : " normal") + (ledE24 ? " e24" : ""), [&] {
+            const calc::ResistorTexts led = calc::ComputeLedTexts(colour, text, low, ledE24, separators);
+            return Shown(led.resistor, led.obtained, led.powerAdvice);
+        });
 
     const int regulatorItem = draw.Between(-1, static_cast<int>(calc::Regulators.size()));
     const bool regulE24 = draw.Chance(70);
     dump.Case(input + " voltage " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
-        const calc::ResistorTexts voltage = calc::ComputeVoltageRegulTexts(regulatorItem, text, regulE24, separators);
+        const calc::ResistorTexts voltage =
+            calc::ComputeVoltageRegulTexts(regulatorItem, text, regulE24, separators);
         return Shown(voltage.resistor, voltage.obtained, voltage.powerAdvice);
     });
     dump.Case(input + " current " + std::to_string(regulatorItem) + (regulE24 ? " e24" : ""), [&] {
-        const calc::ResistorTexts current = calc::ComputeCurrentRegulTexts(regulatorItem, text, regulE24, separators);
+        const calc::ResistorTexts current =
+            calc::ComputeCurrentRegulTexts(regulatorItem, text, regulE24, separators);
         return Shown(current.resistor, current.obtained, current.powerAdvice);
     });
 
@@ -359,8 +362,8 @@ int WriteCases(const char* path, int texts)
         std::cerr << "cannot write " << path << '\n';
         return 2;
     }
-    std::cout << (engnum::kSoftwareNumber ? "software" : "long double") << ": " << texts
-              << " texts, " << dump.Cases() << " cases written to " << path << '\n';
+    std::cout << (engnum::kSoftwareNumber ? "software" : "long double") << ": " << texts << " texts, "
+              << dump.Cases() << " cases written to " << path << '\n';
     return 0;
 }
 
@@ -384,9 +387,8 @@ int Compare(const char* first, const char* second)
         ++cases;
         if (gotA != gotB || lineA != lineB) {
             if (++differences <= 20) {
-                std::cout << "case " << cases << " differs:\n  " << first << ": "
-                          << (gotA ? lineA : "(end)") << "\n  " << second << ": "
-                          << (gotB ? lineB : "(end)") << '\n';
+                std::cout << "case " << cases << " differs:\n  " << first << ": " << (gotA ? lineA : "(end)")
+                          << "\n  " << second << ": " << (gotB ? lineB : "(end)") << '\n';
             }
         }
     }

@@ -51,7 +51,8 @@ void AboutLinkTest::keyboardOpensAddress()
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), binDir.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PATH"),
+                       binDir.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
@@ -89,7 +90,8 @@ void AboutLinkTest::unopenedAddressIsTold_data()
     QTest::addColumn<QByteArray>("helper");
     QTest::newRow("no helper and no browser") << QByteArray();
     // xdg-open runs but finds nothing to open the address with, as on a desktop without a browser.
-    QTest::newRow("helper that fails") << QByteArray("#!/bin/sh\nsleep 0.2\necho 'xdg-open: no method available' >&2\nexit 3\n");
+    QTest::newRow("helper that fails")
+        << QByteArray("#!/bin/sh\nsleep 0.2\necho 'xdg-open: no method available' >&2\nexit 3\n");
     QTest::newRow("helper killed") << QByteArray("#!/bin/sh\nkill -9 $$\n");
 }
 
@@ -113,7 +115,8 @@ void AboutLinkTest::unopenedAddressIsTold()
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // /bin for the helper's shell commands, which has no browser nor xdg-open on a test machine.
-    environment.insert(QStringLiteral("PATH"), binDir.path() + (helper.isEmpty() ? QString() : QStringLiteral(":/bin")));
+    environment.insert(QStringLiteral("PATH"),
+                       binDir.path() + (helper.isEmpty() ? QString() : QStringLiteral(":/bin")));
     environment.remove(QStringLiteral("BROWSER"));
     environment.remove(QStringLiteral("DEFAULT_BROWSER"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());

@@ -38,7 +38,8 @@ namespace {
 QString ClipboardText()
 {
     QProcess out;
-    out.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    out.start(QStringLiteral("xclip"),
+              {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     out.waitForFinished(5000);
     return QString::fromUtf8(out.readAllStandardOutput());
 }
@@ -83,8 +84,9 @@ void FieldReadingTest::cleanup()
 QStringList FieldReadingTest::windows() const
 {
     QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--pid"), QString::number(m_process->processId())});
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                  QString::number(m_process->processId())});
     search.waitForFinished(5000);
     return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -109,8 +111,8 @@ void FieldReadingTest::paste(int x, int y, const QString& text)
         m_clipboard->waitForFinished(5000);
     }
     m_clipboard = std::make_unique<QProcess>();
-    m_clipboard->start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
-                                                 QStringLiteral("clipboard")});
+    m_clipboard->start(QStringLiteral("xclip"),
+                       {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     QVERIFY(m_clipboard->waitForStarted());
     m_clipboard->write(text.toUtf8());
     m_clipboard->closeWriteChannel();

@@ -60,10 +60,12 @@ void InstalledTranslationsTest::eachFileIsLookedUp_data()
     QTest::addColumn<QStringList>("startFiles"); // files in the start folder's Languages, with a title each
     QTest::addColumn<QString>("title");
     QTest::newRow("empty Languages folder") << QStringList() << QStringLiteral("Installiert");
-    QTest::newRow("another language's file only") << QStringList{QStringLiteral("fr")} << QStringLiteral("Installiert");
+    QTest::newRow("another language's file only")
+        << QStringList{QStringLiteral("fr")} << QStringLiteral("Installiert");
     QTest::newRow("the language's file") << QStringList{QStringLiteral("de")} << QStringLiteral("Hier de");
     // The country file has the last word, wherever each file lies.
-    QTest::newRow("the country's file") << QStringList{QStringLiteral("de_DE")} << QStringLiteral("Hier de_DE");
+    QTest::newRow("the country's file")
+        << QStringList{QStringLiteral("de_DE")} << QStringLiteral("Hier de_DE");
 }
 
 void InstalledTranslationsTest::eachFileIsLookedUp()

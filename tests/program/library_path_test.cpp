@@ -26,7 +26,8 @@ void LibraryPathTest::librariesInWorkingFolderAreNotLoaded()
     QVERIFY(workDir.isValid() && runtimeDir.isValid());
     QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // Not libraries at all: a loader that opened one of them would stop the program at once.
-    for (const char* name : {"libQt6Widgets.so.6", "libQt6Gui.so.6", "libQt6Core.so.6", "libstdc++.so.6", "libc.so.6"}) {
+    for (const char* name :
+         {"libQt6Widgets.so.6", "libQt6Gui.so.6", "libQt6Core.so.6", "libstdc++.so.6", "libc.so.6"}) {
         QFile decoy(QDir(workDir.path()).filePath(QLatin1String(name)));
         QVERIFY(decoy.open(QIODevice::WriteOnly));
         decoy.write("not a library\n");

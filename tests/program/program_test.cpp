@@ -48,16 +48,14 @@ void ProgramTest::init()
     QFile::setPermissions(m_runtimeDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void ProgramTest::cleanup()
-{
-    EndProcesses(m_processes);
-}
+void ProgramTest::cleanup() { EndProcesses(m_processes); }
 
 QProcess* ProgramTest::start(const QString& runtimeDir)
 {
     auto* process = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.isEmpty() ? m_runtimeDir->path() : runtimeDir);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       runtimeDir.isEmpty() ? m_runtimeDir->path() : runtimeDir);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process->setProcessEnvironment(environment);
     process->start(m_program, {});
@@ -145,9 +143,9 @@ void ProgramTest::quitButtonEnds()
     QVERIFY(WaitForWindow(process->processId()));
     const QString window = WindowsOf(process->processId()).first();
     // The Quit button lies at 256,416 (120 x 40) in the window.
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                                                  QStringLiteral("316"), QStringLiteral("436"),
-                                                  QStringLiteral("click"), QStringLiteral("1")});
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("316"),
+                       QStringLiteral("436"), QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY(process->waitForFinished(10000));
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), 0);

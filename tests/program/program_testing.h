@@ -44,7 +44,7 @@ inline QStringList WindowsOf(qint64 pid)
 {
     QProcess search;
     search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                              QStringLiteral("--pid"), QString::number(pid)});
+                                             QStringLiteral("--pid"), QString::number(pid)});
     search.waitForFinished(5000);
     return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -56,10 +56,7 @@ inline bool WaitForWindow(qint64 pid, int timeoutMs = 15000)
 }
 
 // Real keys and mouse moves on the test's X display.
-inline void Xdotool(const QStringList& arguments)
-{
-    QProcess::execute(QStringLiteral("xdotool"), arguments);
-}
+inline void Xdotool(const QStringList& arguments) { QProcess::execute(QStringLiteral("xdotool"), arguments); }
 
 // Ends the copies a test started that still run, and frees them all.
 inline void EndProcesses(QList<QProcess*>& processes)

@@ -23,8 +23,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,7 +74,10 @@ private:
     QProcess* start() { return start(environment()); }
     QString lockPath() const { return m_root->filePath(QStringLiteral("run/tuniqueinstance_Lumetra")); }
     QString socketPath() const { return lockPath() + QStringLiteral(".socket"); }
-    QString fallbackFolder() const { return m_root->filePath(QStringLiteral("tmp/corvane-vx-%1").arg(::geteuid())); }
+    QString fallbackFolder() const
+    {
+        return m_root->filePath(QStringLiteral("tmp/corvane-vx-%1").arg(::geteuid()));
+    }
     // Mounts a 64 KiB tmpfs over the runtime folder (root only); false when it cannot.
     bool mountSmallRuntimeFolder();
     // Starts a second copy and checks that it ends by itself, with status 0 and no window.
@@ -118,7 +121,8 @@ void SingleCopyTest::cleanup()
         m_mounted.clear();
     }
     // Folders a test closed must open again for the removal.
-    QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), m_root->path()});
+    QProcess::execute(QStringLiteral("chmod"),
+                      {QStringLiteral("-R"), QStringLiteral("u+rwx"), m_root->path()});
 }
 
 QProcessEnvironment SingleCopyTest::environment() const
@@ -213,10 +217,12 @@ QString SingleCopyTest::focusedWindow()
 QSize SingleCopyTest::windowSize(const QString& window)
 {
     QProcess geometry;
-    geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    geometry.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     geometry.waitForFinished(5000);
     QSize size;
-    for (const QString& line : QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         QString::fromLatin1(geometry.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("WIDTH=")))
             size.setWidth(line.mid(6).toInt());
         if (line.startsWith(QLatin1String("HEIGHT=")))
@@ -245,8 +251,9 @@ QString UserName()
 void SingleCopyTest::staleLockIsReplaced_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"empty file", "empty file three days old", "random bytes", "another host's lock",
-                             "another user's lock", "symlink to a file", "symlink to nothing", "fifo", "socket"})
+    for (const char* kind :
+         {"empty file", "empty file three days old", "random bytes", "another host's lock",
+          "another user's lock", "symlink to a file", "symlink to nothing", "fifo", "socket"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -261,7 +268,8 @@ void SingleCopyTest::staleLockIsReplaced()
     if (kind.startsWith(QLatin1String("empty file"))) {
         WriteFile(lock, {});
         if (kind.endsWith(QLatin1String("old"))) {
-            const timeval threeDaysAgo[2] = {{::time(nullptr) - 3 * 86400, 0}, {::time(nullptr) - 3 * 86400, 0}};
+            const timeval threeDaysAgo[2] = {{::time(nullptr) - 3 * 86400, 0},
+                                             {::time(nullptr) - 3 * 86400, 0}};
             QCOMPARE(::utimes(QFile::encodeName(lock).constData(), threeDaysAgo), 0);
         }
     } else if (kind == QLatin1String("random bytes")) {
@@ -324,15 +332,21 @@ void SingleCopyTest::folderAtLockPathTurnsGuardOff()
 
 void SingleCopyTest::noUsableRuntimeFolder_data()
 {
-    QTest::addColumn<QString>("runtime");  // how XDG_RUNTIME_DIR is unusable
-    QTest::addColumn<QString>("qtFolder"); // what lies at <TMPDIR>/runtime-<user>
+    QTest::addColumn<QString>("runtime");    // how XDG_RUNTIME_DIR is unusable
+    QTest::addColumn<QString>("qtFolder");   // what lies at <TMPDIR>/runtime-<user>
     QTest::addColumn<bool>("readOnlyStart"); // started from a folder it cannot write to
-    QTest::newRow("unset, symlink") << "unset" << "symlink" << false;
-    QTest::newRow("unset, open to all") << "unset" << "mode 0755" << false;
-    QTest::newRow("unset, another user's") << "unset" << "another user's" << false;
-    QTest::newRow("open to all, symlink") << "mode 0755" << "symlink" << false;
-    QTest::newRow("symlink, symlink, read-only start") << "symlink" << "symlink" << true;
-    QTest::newRow("a file, another user's, read-only start") << "a file" << "another user's" << true;
+    QTest::newRow("unset, symlink") << "unset"
+                                    << "symlink" << false;
+    QTest::newRow("unset, open to all") << "unset"
+                                        << "mode 0755" << false;
+    QTest::newRow("unset, another user's") << "unset"
+                                           << "another user's" << false;
+    QTest::newRow("open to all, symlink") << "mode 0755"
+                                          << "symlink" << false;
+    QTest::newRow("symlink, symlink, read-only start") << "symlink"
+                                                       << "symlink" << true;
+    QTest::newRow("a file, another user's, read-only start") << "a file"
+                                                             << "another user's" << true;
 }
 
 void SingleCopyTest::noUsableRuntimeFolder()
@@ -340,7 +354,8 @@ void SingleCopyTest::noUsableRuntimeFolder()
     QFETCH(QString, runtime);
     QFETCH(QString, qtFolder);
     QFETCH(bool, readOnlyStart);
-    if ((runtime == QLatin1String("another user's") || qtFolder == QLatin1String("another user's")) && ::geteuid() != 0)
+    if ((runtime == QLatin1String("another user's") || qtFolder == QLatin1String("another user's")) &&
+        ::geteuid() != 0)
         QSKIP("only root can give a folder away");
 
     const QString elsewhere = m_root->filePath(QStringLiteral("elsewhere"));
@@ -386,8 +401,9 @@ void SingleCopyTest::noUsableRuntimeFolder()
     QCOMPARE(first->state(), QProcess::Running);
     QVERIFY(!first->readAllStandardError().contains("guard is off"));
     for (const QString& folder : starts)
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
 
@@ -395,8 +411,8 @@ void SingleCopyTest::noUsableRuntimeFolder()
     const QString own = m_root->filePath(QStringLiteral("tmp/corvane-vx-%1").arg(::geteuid()));
     QFileInfo folder(own);
     QVERIFY(folder.isDir() && !folder.isSymLink());
-    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                     QFile::WriteOther | QFile::ExeOther),
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
     QVERIFY(QFileInfo::exists(own + QStringLiteral("/tuniqueinstance_Lumetra")));
 }
@@ -416,7 +432,8 @@ void SingleCopyTest::takenFallbackFolders()
     QVERIFY(first->waitForStarted());
     QVERIFY(WaitForWindow(first->processId()));
     expectSecondCopyEnds(environment);
-    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("cache/")) + own + QStringLiteral("/tuniqueinstance_Lumetra")));
+    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("cache/")) + own +
+                              QStringLiteral("/tuniqueinstance_Lumetra")));
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
     first->kill();
@@ -544,7 +561,8 @@ void SingleCopyTest::endlessTranslationFileIsReported()
     QVERIFY2(WaitForWindow(process->processId()), "no window: start-up hangs on the file");
     const QString box = WindowsOf(process->processId()).first();
     QVERIFY(windowSize(box) != QSize(393, 473));
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box});
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(WindowsOf(process->processId()).size() == 1 &&
                                  windowSize(WindowsOf(process->processId()).first()) == QSize(393, 473),
@@ -557,9 +575,9 @@ void SingleCopyTest::floodOfSilentConnections()
 {
     // The copy runs with few file descriptors; a flood of connections that never say anything
     // once used them all up, and the socket closed for good.
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    const rlimit few {std::min<rlim_t>(256, saved.rlim_cur), saved.rlim_max};
+    const rlimit few{std::min<rlim_t>(256, saved.rlim_cur), saved.rlim_max};
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &few), 0);
     QProcess* ours = start();
     const bool started = ours->waitForStarted();
@@ -568,7 +586,7 @@ void SingleCopyTest::floodOfSilentConnections()
     QVERIFY(WaitForWindow(ours->processId()));
 
     const QByteArray socketPath = QFile::encodeName(lockPath() + QStringLiteral(".socket"));
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     QVERIFY(static_cast<std::size_t>(socketPath.size()) < sizeof(address.sun_path));
     std::memcpy(address.sun_path, socketPath.constData(), static_cast<std::size_t>(socketPath.size()));
@@ -646,9 +664,9 @@ void SingleCopyTest::readOnlyRuntimeFolder()
     const QString runtime = m_root->filePath(QStringLiteral("run"));
     if (::geteuid() == 0) {
         // Root writes through mode bits: only a read-only file system stops it.
-        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                         QStringLiteral("-o"), QStringLiteral("ro,mode=0700"),
-                                                         QStringLiteral("tmpfs"), runtime}) != 0)
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("ro,mode=0700"), QStringLiteral("tmpfs"), runtime}) != 0)
             QSKIP("running as root, and a read-only tmpfs cannot be mounted here");
         m_mounted = runtime;
     } else {
@@ -660,14 +678,14 @@ void SingleCopyTest::readOnlyRuntimeFolder()
     expectSecondCopyEnds(environment());
     QCOMPARE(ours->state(), QProcess::Running);
     QVERIFY(!ours->readAllStandardError().contains("guard is off"));
-    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("tmp/corvane-vx-%1/tuniqueinstance_Lumetra")
-                                                   .arg(::geteuid()))));
+    QVERIFY(QFileInfo::exists(
+        m_root->filePath(QStringLiteral("tmp/corvane-vx-%1/tuniqueinstance_Lumetra").arg(::geteuid()))));
 }
 
 void SingleCopyTest::deletedLockFile_data()
 {
-    QTest::addColumn<bool>("replaced");   // another file put in its place
-    QTest::addColumn<bool>("socketToo");  // the socket removed as well
+    QTest::addColumn<bool>("replaced");  // another file put in its place
+    QTest::addColumn<bool>("socketToo"); // the socket removed as well
     QTest::newRow("lock deleted") << false << false;
     QTest::newRow("lock replaced") << true << false;
     QTest::newRow("lock and socket deleted") << false << true;
@@ -693,8 +711,8 @@ void SingleCopyTest::deletedLockFile()
     if (socketToo) {
         QVERIFY(QFile::remove(lock + QStringLiteral(".socket")));
         // Nothing is left to find: the running copy makes its entries again by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock) && QFileInfo::exists(lock + QStringLiteral(".socket")),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo::exists(lock) && QFileInfo::exists(lock + QStringLiteral(".socket")), 10000);
     }
     expectSecondStartRaises(ours, environment);
     QCOMPARE(WindowsOf(ours->processId()).size(), 1);
@@ -716,7 +734,7 @@ namespace {
 int BindSocket(const QString& path, int queue = 16)
 {
     const QByteArray native = QFile::encodeName(path);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (static_cast<std::size_t>(native.size()) >= sizeof(address.sun_path))
         return -1;
@@ -724,7 +742,8 @@ int BindSocket(const QString& path, int queue = 16)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, queue) != 0) {
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(fd, queue) != 0) {
         ::close(fd);
         return -1;
     }
@@ -772,9 +791,10 @@ bool SingleCopyTest::mountSmallRuntimeFolder()
 {
     const QString runtime = m_root->filePath(QStringLiteral("run"));
     if (::geteuid() != 0 ||
-        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                    QStringLiteral("size=64k,nr_inodes=16,mode=0700"),
-                                                    QStringLiteral("tmpfs"), runtime}) != 0)
+        QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k,nr_inodes=16,mode=0700"), QStringLiteral("tmpfs"),
+                           runtime}) != 0)
         return false;
     m_mounted = runtime;
     return true;
@@ -916,7 +936,8 @@ void SingleCopyTest::everyStartEnds()
         held.push_back(fd);
     };
     if (!window) {
-        const int lock = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int lock =
+            ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         QVERIFY(lock >= 0);
         QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
         held.push_back(lock);
@@ -928,7 +949,7 @@ void SingleCopyTest::everyStartEnds()
     } else if (state == QLatin1String("full queue")) {
         held.push_back(BindSocket(socketPath(), 0));
         QVERIFY(held.back() >= 0);
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray native = QFile::encodeName(socketPath());
         std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));

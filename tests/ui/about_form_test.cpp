@@ -134,7 +134,8 @@ void AboutFormTest::linkOpensAndStays()
     bool stillOpen = false;
     const int result = ExecAndThen(about, [&] {
         const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
-        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, link->rect().center()));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {},
+                          link->mapTo(&about, link->rect().center()));
         stillOpen = about.isVisible() && QApplication::activeModalWidget() == &about;
         // The click leaves the focus on OK, so Enter still closes the window.
         QTest::keyClick(about.windowHandle(), Qt::Key_Return);
@@ -161,7 +162,8 @@ void AboutFormTest::linkByKeyboard()
         QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
         focusPath << focusName();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
-            QTest::keyClick(about.windowHandle(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(about.windowHandle(), key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             openedAfter << int(opened.size());
         }
         openAfterKeys = about.isVisible();
@@ -212,7 +214,8 @@ void AboutFormTest::unopenedLinkIsTold()
             QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
         });
         const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
-        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, link->rect().center()));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {},
+                          link->mapTo(&about, link->rect().center()));
         QTRY_VERIFY(QApplication::activeModalWidget() == &about);
         aboutStillOpen = about.isVisible();
         QTest::keyClick(about.windowHandle(), Qt::Key_Return);
@@ -262,7 +265,8 @@ void AboutFormTest::failureKnownLaterIsTold()
     bool aboutStillOpen = false;
     ExecAndThen(about, [&] {
         const QLabel* link = about.findChild<QLabel*>(QStringLiteral("UrlLabel"));
-        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, link->rect().center()));
+        QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {},
+                          link->mapTo(&about, link->rect().center()));
         boxBeforeReport = QApplication::activeModalWidget() != &about;
         QVERIFY(reportFailure);
         readNextBox();
@@ -276,7 +280,8 @@ void AboutFormTest::failureKnownLaterIsTold()
 
     readNextBox();
     reportFailure();
-    const QString told = QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : https://corvane.example/");
+    const QString told =
+        QStringLiteral("Impossible d'ouvrir le navigateur.\nAdresse : https://corvane.example/");
     QCOMPARE(boxTexts, (QStringList{told, told}));
     QCOMPARE(boxParents, (QList<QWidget*>{&about, f.form.get()}));
 }
@@ -336,7 +341,8 @@ void AboutFormTest::accessibleNames()
         };
         walk(QAccessible::queryAccessibleInterface(&about));
         // What a screen reader's "press" on the link does.
-        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(about.findChild<QLabel*>(QStringLiteral("UrlLabel")));
+        QAccessibleInterface* link =
+            QAccessible::queryAccessibleInterface(about.findChild<QLabel*>(QStringLiteral("UrlLabel")));
         if (link && link->actionInterface())
             link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         openedByPress = opened;

@@ -36,10 +36,7 @@ QAccessibleInterface* Accessible(QObject* object)
     return iface;
 }
 
-QString Name(QObject* object)
-{
-    return Accessible(object)->text(QAccessible::Name);
-}
+QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
 
 // The names of the objects that label this one (QLabel buddies, the frame around it).
 QStringList LabelledBy(QObject* object)
@@ -84,25 +81,27 @@ void AccessibilityTest::fieldsAndListsNamedByTheirCaptions()
         const char* caption;
     };
     // Text fields: named by their caption (the scale fields by the radio button beside them).
-    for (const Expected& field : {Expected{"RealEdit", "Réel"}, Expected{"ReduceEdit", "Réduit"},
-                                  Expected{"VoltageRegulEdit", "Tension"}, Expected{"CurrentRegulEdit", "Courant"}})
+    for (const Expected& field :
+         {Expected{"RealEdit", "Réel"}, Expected{"ReduceEdit", "Réduit"},
+          Expected{"VoltageRegulEdit", "Tension"}, Expected{"CurrentRegulEdit", "Courant"}})
         QCOMPARE(Name(f.control<QWidget>(field.control)), QString::fromUtf8(field.caption));
     QVERIFY(LabelledBy(f.edit("VoltageRegulEdit")).contains(QStringLiteral("Tension")));
     QVERIFY(LabelledBy(f.edit("CurrentRegulEdit")).contains(QStringLiteral("Courant")));
 
     // Lists: labelled by their caption (on Linux a list's own name is its current item).
-    for (const Expected& list : {Expected{"ScaleComboBox", "Échelle"}, Expected{"CodeComboBox", "Code"},
-                                 Expected{"LedColorComboBox", "Couleur"}, Expected{"LedVoltageComboBox", "Tension"},
-                                 Expected{"RegulComboBox", "Régulateur"}})
+    for (const Expected& list :
+         {Expected{"ScaleComboBox", "Échelle"}, Expected{"CodeComboBox", "Code"},
+          Expected{"LedColorComboBox", "Couleur"}, Expected{"LedVoltageComboBox", "Tension"},
+          Expected{"RegulComboBox", "Régulateur"}})
         QVERIFY2(LabelledBy(f.control<QWidget>(list.control)).contains(QString::fromUtf8(list.caption)),
                  qPrintable(LabelledBy(f.control<QWidget>(list.control)).join(QLatin1Char('|'))));
     // The supply list's text field is a control of its own for a screen reader.
     QCOMPARE(Name(f.combo("LedVoltageComboBox")->lineEdit()), QStringLiteral("Tension"));
 
     // Each field tells its unit.
-    for (const Expected& field : {Expected{"RealEdit", "m"}, Expected{"ReduceEdit", "mm"},
-                                  Expected{"LedVoltageComboBox", "V"}, Expected{"VoltageRegulEdit", "V"},
-                                  Expected{"CurrentRegulEdit", "mA"}})
+    for (const Expected& field :
+         {Expected{"RealEdit", "m"}, Expected{"ReduceEdit", "mm"}, Expected{"LedVoltageComboBox", "V"},
+          Expected{"VoltageRegulEdit", "V"}, Expected{"CurrentRegulEdit", "mA"}})
         QCOMPARE(Accessible(f.control<QWidget>(field.control))->text(QAccessible::Description),
                  QString::fromUtf8(field.caption));
 }
@@ -114,13 +113,11 @@ void AccessibilityTest::resultsNamedByValueAndCaption()
         const char* label;
         const char* caption;
     };
-    const Result results[] = {{"HighUnitLabel", "Hauteur de rail"},
-                              {"LedResistorUnitLabel", "Résistance conseillée"},
-                              {"LedCurrentUnitLabel", "Courant"},
-                              {"VoltageRegulResistorUnitLabel", "Résistance conseillée"},
-                              {"VoltageRegulUnitLabel2", "Tension"},
-                              {"CurrentRegulResistorUnitLabel", "Résistance conseillée"},
-                              {"CurrentRegulUnitLabel2", "Courant"}};
+    const Result results[] = {
+        {"HighUnitLabel", "Hauteur de rail"},  {"LedResistorUnitLabel", "Résistance conseillée"},
+        {"LedCurrentUnitLabel", "Courant"},    {"VoltageRegulResistorUnitLabel", "Résistance conseillée"},
+        {"VoltageRegulUnitLabel2", "Tension"}, {"CurrentRegulResistorUnitLabel", "Résistance conseillée"},
+        {"CurrentRegulUnitLabel2", "Courant"}};
     const auto check = [&f, &results] {
         for (const Result& result : results) {
             QLabel* label = f.control<QLabel>(result.label);
@@ -179,7 +176,8 @@ void AccessibilityTest::scaleFieldNamesFollowTranslation()
     QFile file(QDir(m_workDir->path()).filePath(QStringLiteral("Languages/Corvane_vx.de.po")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-               "#: declarations.realstring\nmsgid \"R\xc3\xa9" "el\"\nmsgstr \"Echt\"\n\n"
+               "#: declarations.realstring\nmsgid \"R\xc3\xa9"
+               "el\"\nmsgstr \"Echt\"\n\n"
                "#: declarations.reduceunitstring\nmsgid \"mm\"\nmsgstr \"Millimeter\"\n");
     file.close();
     qputenv("LC_ALL", "de_DE.UTF-8");

@@ -29,12 +29,16 @@ void ErrorBoxTest::text_data()
                                            "Press Cancel to kill the program.");
     QTest::newRow("full stop added") << "\"1..2\" is an invalid float"
                                      << "\"1..2\" is an invalid float." + choices;
-    QTest::newRow("full stop kept") << "Could not read \"a.po\"." << "Could not read \"a.po\"." + choices;
+    QTest::newRow("full stop kept") << "Could not read \"a.po\"."
+                                    << "Could not read \"a.po\"." + choices;
     // Every character stays; control characters show as their symbols, a NUL cuts nothing.
-    const QString controls = QStringLiteral("\"1") + QChar(0) + QStringLiteral("2\t3\r\n\x1b\x1f\x7f\" is an invalid float");
-    QTest::newRow("control characters") << controls
-                                        << QStringLiteral("\"1\u24002\u24093\u240d\u240a\u241b\u241f\u2421\" is an "
-                                                          "invalid float.") + choices;
+    const QString controls =
+        QStringLiteral("\"1") + QChar(0) + QStringLiteral("2\t3\r\n\x1b\x1f\x7f\" is an invalid float");
+    QTest::newRow("control characters")
+        << controls
+        << QStringLiteral("\"1\u24002\u24093\u240d\u240a\u241b\u241f\u2421\" is an "
+                          "invalid float.") +
+               choices;
     QTest::newRow("control at the end") << QStringLiteral("\"5\n") << QStringLiteral("\"5\u240a.") + choices;
     QTest::newRow("other characters unchanged")
         << QStringLiteral("\"\u00e9\u0080\u20ac<b>\" is an invalid float")
@@ -81,7 +85,9 @@ void ErrorBoxTest::cancelEndsTheProgram()
         // The child: press Cancel; nothing after report() may run.
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-            qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Cancel)->click();
+            qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+                ->button(QMessageBox::Cancel)
+                ->click();
         });
         MessageBoxReporter reporter;
         reporter.report(QStringLiteral("boom"));

@@ -41,15 +41,12 @@ namespace {
 
 const char* const kFields[] = {"HelixRadiusEdit", "HelixRisePerTurnEdit", "HelixMaximumGradeEdit",
                                "HelixThicknessEdit", "HelixHeightToClimbEdit"};
-const char* const kResults[] = {"HelixTurnLengthResultLabel",       "HelixGradeResultLabel",
-                                "HelixCurveGradeResultLabel",       "HelixRadiusForMaximumResultLabel",
-                                "HelixFreeHeightResultLabel",       "HelixTurnsResultLabel",
-                                "HelixTotalLengthResultLabel",      "HelixAdviceResultLabel"};
+const char* const kResults[] = {"HelixTurnLengthResultLabel",  "HelixGradeResultLabel",
+                                "HelixCurveGradeResultLabel",  "HelixRadiusForMaximumResultLabel",
+                                "HelixFreeHeightResultLabel",  "HelixTurnsResultLabel",
+                                "HelixTotalLengthResultLabel", "HelixAdviceResultLabel"};
 
-void ShowHelix(MainFormFixture& f)
-{
-    PickItem(f.combo("ToolComboBox"), 1);
-}
+void ShowHelix(MainFormFixture& f) { PickItem(f.combo("ToolComboBox"), 1); }
 
 // Types the five fields in their order: radius, rise per turn, maximum grade, thickness, height.
 void TypeHelix(MainFormFixture& f, const QStringList& values)
@@ -133,30 +130,42 @@ void HelixPageTest::judgesThePlan_data()
     const QString ho = QStringLiteral(" (HO\u00a0: 59 mm, 65 mm sous caténaire)");
     QTest::newRow("worked example: too steep")
         << kWorkedExample
-        << QStringList{QStringLiteral("282,7 cm"), QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"),
-                       QStringLiteral("4,99 %"), QStringLiteral("47,7 cm"), QStringLiteral("75,0 mm") + ho,
-                       QStringLiteral("3,3"), QStringLiteral("9,42 m"), QStringLiteral("Pente au-dessus du maximum")};
+        << QStringList{QStringLiteral("282,7 cm"),     QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"),
+                       QStringLiteral("4,99 %"),       QStringLiteral("47,7 cm"),
+                       QStringLiteral("75,0 mm") + ho, QStringLiteral("3,3"),
+                       QStringLiteral("9,42 m"),       QStringLiteral("Pente au-dessus du maximum")};
     QTest::newRow("60 mm per turn: too low")
         << QStringList{QStringLiteral("45"), QStringLiteral("60"), QStringLiteral("3"), QStringLiteral("15"),
                        QStringLiteral("300")}
-        << QStringList{QStringLiteral("282,7 cm"), QStringLiteral("2,12 % (21,2 ‰, 1 sur 47,1)"),
-                       QStringLiteral("3,93 %"), QStringLiteral("31,8 cm"), QStringLiteral("45,0 mm") + ho,
-                       QStringLiteral("5,0"), QStringLiteral("14,14 m"),
+        << QStringList{QStringLiteral("282,7 cm"),
+                       QStringLiteral("2,12 % (21,2 ‰, 1 sur 47,1)"),
+                       QStringLiteral("3,93 %"),
+                       QStringLiteral("31,8 cm"),
+                       QStringLiteral("45,0 mm") + ho,
+                       QStringLiteral("5,0"),
+                       QStringLiteral("14,14 m"),
                        QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 14,0 mm")};
     QTest::newRow("both checks fail")
         << QStringList{QStringLiteral("45"), QStringLiteral("70"), QStringLiteral("2"), QStringLiteral("15"),
                        QStringLiteral("350")}
-        << QStringList{QStringLiteral("282,7 cm"), QStringLiteral("2,48 % (24,8 ‰, 1 sur 40,4)"),
-                       QStringLiteral("4,28 %"), QStringLiteral("55,7 cm"), QStringLiteral("55,0 mm") + ho,
-                       QStringLiteral("5,0"), QStringLiteral("14,14 m"),
-                       QStringLiteral("Pente au-dessus du maximum ; Hauteur libre insuffisante\u00a0: il manque 4,0 mm")};
+        << QStringList{
+               QStringLiteral("282,7 cm"),
+               QStringLiteral("2,48 % (24,8 ‰, 1 sur 40,4)"),
+               QStringLiteral("4,28 %"),
+               QStringLiteral("55,7 cm"),
+               QStringLiteral("55,0 mm") + ho,
+               QStringLiteral("5,0"),
+               QStringLiteral("14,14 m"),
+               QStringLiteral(
+                   "Pente au-dessus du maximum ; Hauteur libre insuffisante\u00a0: il manque 4,0 mm")};
     // Typed with the point key: the field shows the locale's comma.
     QTest::newRow("a wider helix conforms")
-        << QStringList{QStringLiteral("50.5"), QStringLiteral("90"), QStringLiteral("3"), QStringLiteral("15"),
-                       QStringLiteral("300")}
-        << QStringList{QStringLiteral("317,3 cm"), QStringLiteral("2,84 % (28,4 ‰, 1 sur 35,3)"),
-                       QStringLiteral("4,45 %"), QStringLiteral("47,7 cm"), QStringLiteral("75,0 mm") + ho,
-                       QStringLiteral("3,3"), QStringLiteral("10,58 m"), QStringLiteral("Conforme")};
+        << QStringList{QStringLiteral("50.5"), QStringLiteral("90"), QStringLiteral("3"),
+                       QStringLiteral("15"), QStringLiteral("300")}
+        << QStringList{QStringLiteral("317,3 cm"),     QStringLiteral("2,84 % (28,4 ‰, 1 sur 35,3)"),
+                       QStringLiteral("4,45 %"),       QStringLiteral("47,7 cm"),
+                       QStringLiteral("75,0 mm") + ho, QStringLiteral("3,3"),
+                       QStringLiteral("10,58 m"),      QStringLiteral("Conforme")};
 }
 
 void HelixPageTest::judgesThePlan()
@@ -166,7 +175,8 @@ void HelixPageTest::judgesThePlan()
     MainFormFixture f(kFrenchSeparators);
     ShowHelix(f);
     TypeHelix(f, typed);
-    QCOMPARE(f.edit("HelixRadiusEdit")->text(), QString(typed[0]).replace(QLatin1Char('.'), QLatin1Char(',')));
+    QCOMPARE(f.edit("HelixRadiusEdit")->text(),
+             QString(typed[0]).replace(QLatin1Char('.'), QLatin1Char(',')));
     QCOMPARE(Results(f), shown);
     QVERIFY(f.reporter.messages.isEmpty());
 }
@@ -183,12 +193,13 @@ void HelixPageTest::resultsWaitForTheirInputs()
     TypeInto(f.edit("HelixHeightToClimbEdit"), QStringLiteral("300"));
     QCOMPARE(Results(f), (QStringList{QStringLiteral("282,7 cm"), none, none, none, none, none, none, none}));
     TypeInto(f.edit("HelixRisePerTurnEdit"), QStringLiteral("90"));
-    QCOMPARE(Results(f), (QStringList{QStringLiteral("282,7 cm"), QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"),
-                                      QStringLiteral("4,99 %"), none, none, QStringLiteral("3,3"),
-                                      QStringLiteral("9,42 m"), none}));
+    QCOMPARE(Results(f), (QStringList{QStringLiteral("282,7 cm"),
+                                      QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"), QStringLiteral("4,99 %"),
+                                      none, none, QStringLiteral("3,3"), QStringLiteral("9,42 m"), none}));
     // One check is enough for a verdict.
     TypeInto(f.edit("HelixThicknessEdit"), QStringLiteral("15"));
-    QCOMPARE(f.labelText("HelixFreeHeightResultLabel"), QStringLiteral("75,0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)"));
+    QCOMPARE(f.labelText("HelixFreeHeightResultLabel"),
+             QStringLiteral("75,0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)"));
     QCOMPARE(f.labelText("HelixAdviceResultLabel"), QStringLiteral("Conforme"));
     TypeInto(f.edit("HelixMaximumGradeEdit"), QStringLiteral("3"));
     QCOMPARE(f.labelText("HelixRadiusForMaximumResultLabel"), QStringLiteral("47,7 cm"));
@@ -199,8 +210,8 @@ void HelixPageTest::resultsWaitForTheirInputs()
     QCOMPARE(f.labelText("HelixFreeHeightResultLabel"), none);
     QCOMPARE(f.labelText("HelixAdviceResultLabel"), QStringLiteral("Pente au-dessus du maximum"));
     TypeInto(f.edit("HelixRadiusEdit"), QStringLiteral("0"));
-    QCOMPARE(Results(f), (QStringList{none, none, none, QStringLiteral("47,7 cm"), none, QStringLiteral("3,3"), none,
-                                      none}));
+    QCOMPARE(Results(f), (QStringList{none, none, none, QStringLiteral("47,7 cm"), none,
+                                      QStringLiteral("3,3"), none, none}));
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
@@ -211,14 +222,16 @@ void HelixPageTest::followsTheScaleList()
     PickItem(f.combo("ScaleComboBox"), calc::ScaleIndex(" N - (1/160)"));
     ShowHelix(f);
     TypeHelix(f, {QStringLiteral("45"), QStringLiteral("60"), QStringLiteral("3"), QStringLiteral("15")});
-    QCOMPARE(f.labelText("HelixFreeHeightResultLabel"), QStringLiteral("45,0 mm (N\u00a0: 33 mm, 37 mm sous caténaire)"));
+    QCOMPARE(f.labelText("HelixFreeHeightResultLabel"),
+             QStringLiteral("45,0 mm (N\u00a0: 33 mm, 37 mm sous caténaire)"));
     QCOMPARE(f.labelText("HelixAdviceResultLabel"), QStringLiteral("Conforme"));
 
     // Then each new scale while the page lives: HO judges the same helix too low.
     const std::tuple<int, QString, QString> scales[] = {
         {calc::kDefaultScale, QStringLiteral("45,0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)"),
          QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 14,0 mm")},
-        {calc::ScaleIndex("II - (1/22.5)"), QStringLiteral("45,0 mm (II\u00a0: 214 mm, 235 mm sous caténaire)"),
+        {calc::ScaleIndex("II - (1/22.5)"),
+         QStringLiteral("45,0 mm (II\u00a0: 214 mm, 235 mm sous caténaire)"),
          QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 169,0 mm")},
         // A ratio the standard leaves out: the free height alone, and only the grade is judged.
         {calc::ScaleIndex("OO - (1/76.2)"), QStringLiteral("45,0 mm"), QStringLiteral("Conforme")},
@@ -249,7 +262,8 @@ void HelixPageTest::badTextToldAndResultsKept()
     QCOMPARE(f.labelText("HelixGradeResultLabel"), QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"));
     // Mended, the page computes again.
     TypeInto(f.edit("HelixThicknessEdit"), QStringLiteral("15"));
-    QCOMPARE(f.labelText("HelixAdviceResultLabel"), QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 14,0 mm"));
+    QCOMPARE(f.labelText("HelixAdviceResultLabel"),
+             QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 14,0 mm"));
 }
 
 void HelixPageTest::screenReaderNamesAndOrder()
@@ -264,7 +278,8 @@ void HelixPageTest::screenReaderNamesAndOrder()
         {"HelixMaximumGradeEdit", QStringLiteral("Pente maximale"), QStringLiteral("%")},
         {"HelixThicknessEdit", QStringLiteral("Épaisseur voie et plateau"),
          QStringLiteral("mm\u00a0: rail, traverses, ballast et plateau")},
-        {"HelixHeightToClimbEdit", QStringLiteral("Hauteur à franchir"), QStringLiteral("mm, entre les deux niveaux")},
+        {"HelixHeightToClimbEdit", QStringLiteral("Hauteur à franchir"),
+         QStringLiteral("mm, entre les deux niveaux")},
     };
     ClickInto(f.edit(std::get<0>(fields[0])));
     for (const auto& [control, caption, unit] : fields) {
@@ -276,10 +291,11 @@ void HelixPageTest::screenReaderNamesAndOrder()
     }
 
     TypeHelix(f, kWorkedExample);
-    const QString captions[] = {QStringLiteral("Longueur par tour"), QStringLiteral("Pente de l'hélice"),
-                                QStringLiteral("Pente en courbe"), QStringLiteral("Rayon pour la pente maximale"),
-                                QStringLiteral("Hauteur libre"), QStringLiteral("Tours"),
-                                QStringLiteral("Longueur totale"), QStringLiteral("Avis")};
+    const QString captions[] = {
+        QStringLiteral("Longueur par tour"), QStringLiteral("Pente de l'hélice"),
+        QStringLiteral("Pente en courbe"),   QStringLiteral("Rayon pour la pente maximale"),
+        QStringLiteral("Hauteur libre"),     QStringLiteral("Tours"),
+        QStringLiteral("Longueur totale"),   QStringLiteral("Avis")};
     for (std::size_t row = 0; row < std::size(kResults); ++row) {
         QLabel* result = f.control<QLabel>(kResults[row]);
         QStringList labels;
@@ -336,10 +352,9 @@ void HelixPageTest::pageFitsTheTab()
             clipped << control->objectName() + QStringLiteral(" sticks out of the page");
         if (auto* label = qobject_cast<QLabel*>(control)) {
             // A wrapping label needs its height at its width; any other its whole line.
-            const bool fits = label->wordWrap()
-                                  ? label->heightForWidth(label->width()) <= label->height()
-                                  : label->sizeHint().width() <= label->width() &&
-                                        label->sizeHint().height() <= label->height();
+            const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                                : label->sizeHint().width() <= label->width() &&
+                                                      label->sizeHint().height() <= label->height();
             if (!fits)
                 clipped << QStringLiteral("%1 \"%2\" is %3x%4")
                                .arg(label->objectName(), label->text())
@@ -384,7 +399,8 @@ void HelixPageTest::adviceReads()
         }
         QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(advice->text()).arg(strongest)));
         const QColor text = advice->palette().color(QPalette::WindowText);
-        QVERIFY2(ContrastRatio(text, page->palette().color(QPalette::Window)) >= 4.5, qPrintable(text.name()));
+        QVERIFY2(ContrastRatio(text, page->palette().color(QPalette::Window)) >= 4.5,
+                 qPrintable(text.name()));
         colours[advice->text()] = text;
     };
     TypeHelix(f, {QStringLiteral("50"), QStringLiteral("90"), QStringLiteral("3"), QStringLiteral("15")});

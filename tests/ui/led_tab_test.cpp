@@ -50,12 +50,15 @@ void LedTabTest::led_data()
     QTest::addColumn<QString>("current");
     // One row per control that feeds the section: the colour list, each check box; the two boxes
     // differ in a row, so that neither can stand in for the other.
-    QTest::newRow("white 12 V") << calc::LedColourIndex("whiteledstring") << "12" << false << true << "430.0 Ω"
+    QTest::newRow("white 12 V") << calc::LedColourIndex("whiteledstring") << "12" << false << true
+                                << "430.0 Ω"
                                 << "19.8 mA";
-    QTest::newRow("red 12 V exact") << calc::LedColourIndex("redledstring") << "12" << false << false << "515.0 Ω"
+    QTest::newRow("red 12 V exact") << calc::LedColourIndex("redledstring") << "12" << false << false
+                                    << "515.0 Ω"
                                     << "20.0 mA";
-    QTest::newRow("infra-red 12 V low exact") << calc::LedColourIndex("irledstring") << "12" << true << false
-                                              << "5.2 kΩ" << "2.0 mA";
+    QTest::newRow("infra-red 12 V low exact")
+        << calc::LedColourIndex("irledstring") << "12" << true << false << "5.2 kΩ"
+        << "2.0 mA";
 }
 
 void LedTabTest::led()
@@ -102,7 +105,8 @@ void LedTabTest::ledNoResistor()
     QVERIFY(f.reporter.messages.isEmpty());
     // Going on typing to a real supply brings the results back.
     TypeInto(f.combo("LedVoltageComboBox"), QStringLiteral("12"));
-    QCOMPARE(f.labelText("LedResistorUnitLabel"), e24 ? QStringLiteral("560.0 Ω") : QStringLiteral("515.0 Ω"));
+    QCOMPARE(f.labelText("LedResistorUnitLabel"),
+             e24 ? QStringLiteral("560.0 Ω") : QStringLiteral("515.0 Ω"));
 }
 
 void LedTabTest::ledBadSupplyKeepsLabels()

@@ -2,8 +2,8 @@
 
 #include "app/error_report.h"
 #include "app/main_form.h"
-#include "calculators/led_colours.h"
 #include "app/window_declarations.h"
+#include "calculators/led_colours.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -35,8 +35,7 @@ inline constexpr calc::Separators kFrenchSeparators{U',', U'\u202F'};
 
 // A shown main window with its own string group and error recorder.
 struct MainFormFixture {
-    explicit MainFormFixture(calc::Separators separators = kPointSeparators)
-        : current(separators)
+    explicit MainFormFixture(calc::Separators separators = kPointSeparators) : current(separators)
     {
         form = std::make_unique<TMainForm>(declarations, reporter, [this] { return current; });
         form->show();
@@ -174,7 +173,8 @@ inline void PickItem(QComboBox* list, int index)
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
-    const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    const QRect arrow =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
     ClickAt(list, list->isEditable() ? arrow.center() : list->rect().center());
     if (!QTest::qWaitFor([list] { return list->view()->isVisible(); }))
         qFatal("a click did not open %s", qPrintable(list->objectName()));

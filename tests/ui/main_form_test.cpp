@@ -110,30 +110,31 @@ void MainFormTest::tabOrder()
     QWidget* w = f.control<QPushButton>("QuitButton");
     QStringList order;
     // The chain also holds Qt's own inner widgets (tab bar, scroll buttons); keep our controls.
-    const QStringList focusable = QStringLiteral(
-        "QuitButton AboutButton PageControl RealEdit ReduceEdit RealRadioButton ReduceRadioButton "
-        "ScaleComboBox CodeComboBox LedColorComboBox LedVoltageComboBox LedLPCheckBox LedNormCheckBox "
-        "RegulComboBox CurrentRegulNormCheckBox CurrentRegulEdit VoltageRegulNormCheckBox VoltageRegulEdit")
-        .split(QLatin1Char(' '));
+    const QStringList focusable =
+        QStringLiteral(
+            "QuitButton AboutButton PageControl RealEdit ReduceEdit RealRadioButton ReduceRadioButton "
+            "ScaleComboBox CodeComboBox LedColorComboBox LedVoltageComboBox LedLPCheckBox LedNormCheckBox "
+            "RegulComboBox CurrentRegulNormCheckBox CurrentRegulEdit VoltageRegulNormCheckBox "
+            "VoltageRegulEdit")
+            .split(QLatin1Char(' '));
     do {
         if (focusable.contains(w->objectName()))
             order << w->objectName();
         w = w->nextInFocusChain();
     } while (w != f.control<QPushButton>("QuitButton") && order.size() < 100);
-    const QStringList start{QStringLiteral("QuitButton"), QStringLiteral("AboutButton"),
-                            QStringLiteral("PageControl"), QStringLiteral("RealEdit"),
-                            QStringLiteral("ReduceEdit"), QStringLiteral("RealRadioButton"),
+    const QStringList start{QStringLiteral("QuitButton"),        QStringLiteral("AboutButton"),
+                            QStringLiteral("PageControl"),       QStringLiteral("RealEdit"),
+                            QStringLiteral("ReduceEdit"),        QStringLiteral("RealRadioButton"),
                             QStringLiteral("ReduceRadioButton"), QStringLiteral("ScaleComboBox")};
     QCOMPARE(order.mid(0, start.size()), start);
     // Within the regulator tab the current frame comes before the voltage frame, each with its
     // check box before its field.
     const int regul = order.indexOf(QStringLiteral("RegulComboBox"));
     QVERIFY(regul > 0);
-    QCOMPARE(order.mid(regul, 5), (QStringList{QStringLiteral("RegulComboBox"),
-                                               QStringLiteral("CurrentRegulNormCheckBox"),
-                                               QStringLiteral("CurrentRegulEdit"),
-                                               QStringLiteral("VoltageRegulNormCheckBox"),
-                                               QStringLiteral("VoltageRegulEdit")}));
+    QCOMPARE(order.mid(regul, 5),
+             (QStringList{QStringLiteral("RegulComboBox"), QStringLiteral("CurrentRegulNormCheckBox"),
+                          QStringLiteral("CurrentRegulEdit"), QStringLiteral("VoltageRegulNormCheckBox"),
+                          QStringLiteral("VoltageRegulEdit")}));
 }
 
 // The first keys typed after start-up land in the real length, the tab order is left as it is.
@@ -191,7 +192,8 @@ void MainFormTest::tabKeysFromAnyControl()
     QCOMPARE(QApplication::focusWidget(), focused);
     const int from = tabs->currentIndex();
     const int item = list ? list->currentIndex() : -1;
-    const bool checked = qobject_cast<QAbstractButton*>(focused) && static_cast<QAbstractButton*>(focused)->isChecked();
+    const bool checked =
+        qobject_cast<QAbstractButton*>(focused) && static_cast<QAbstractButton*>(focused)->isChecked();
 
     QTest::keyClick(QApplication::focusWidget()->window()->windowHandle(), Qt::Key(key),
                     Qt::KeyboardModifiers(modifiers));
@@ -207,7 +209,8 @@ void MainFormTest::tabKeysFromAnyControl()
         {Qt::Key_PageUp, {Qt::Key_PageDown, Qt::ControlModifier}},
         {Qt::Key_Tab, {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}},
         {Qt::Key_Backtab, {Qt::Key_Tab, Qt::ControlModifier}}};
-    QTest::keyClick(QApplication::focusWidget()->window()->windowHandle(), opposite[key].first, opposite[key].second);
+    QTest::keyClick(QApplication::focusWidget()->window()->windowHandle(), opposite[key].first,
+                    opposite[key].second);
     QCOMPARE(tabs->currentIndex(), from);
     QVERIFY(f.reporter.messages.isEmpty());
 }
@@ -215,9 +218,9 @@ void MainFormTest::tabKeysFromAnyControl()
 void MainFormTest::resultLabelsSelectableWithoutTabStop()
 {
     MainFormFixture f;
-    for (const char* name : {"HighUnitLabel", "LedResistorUnitLabel", "LedCurrentUnitLabel",
-                             "VoltageRegulResistorUnitLabel", "VoltageRegulUnitLabel2",
-                             "CurrentRegulResistorUnitLabel", "CurrentRegulUnitLabel2"}) {
+    for (const char* name :
+         {"HighUnitLabel", "LedResistorUnitLabel", "LedCurrentUnitLabel", "VoltageRegulResistorUnitLabel",
+          "VoltageRegulUnitLabel2", "CurrentRegulResistorUnitLabel", "CurrentRegulUnitLabel2"}) {
         const QLabel* label = f.control<QLabel>(name);
         QVERIFY2(label->textInteractionFlags() & Qt::TextSelectableByMouse, name);
         QVERIFY2(!(label->focusPolicy() & Qt::TabFocus), name);

@@ -52,16 +52,26 @@ void NumericFieldsTest::keyFilter_data()
     QTest::addColumn<bool>("french");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("digits") << false << "0123456789" << "0123456789";
-    QTest::newRow("point") << false << "6.95" << "6.95";
-    QTest::newRow("comma becomes point") << false << "6,95" << "6.95";
-    QTest::newRow("letter dropped") << false << "1a2" << "12";
-    QTest::newRow("letters minus blank plus e dropped") << false << "1a-b +e2" << "12";
-    QTest::newRow("two separators typed") << false << "1..2" << "1..2";
-    QTest::newRow("French point becomes comma") << true << "6.95" << "6,95";
-    QTest::newRow("French comma") << true << "2,5" << "2,5";
-    QTest::newRow("French letter dropped") << true << "1a2" << "12";
-    QTest::newRow("French letters dropped") << true << "x9y" << "9";
+    QTest::newRow("digits") << false << "0123456789"
+                            << "0123456789";
+    QTest::newRow("point") << false << "6.95"
+                           << "6.95";
+    QTest::newRow("comma becomes point") << false << "6,95"
+                                         << "6.95";
+    QTest::newRow("letter dropped") << false << "1a2"
+                                    << "12";
+    QTest::newRow("letters minus blank plus e dropped") << false << "1a-b +e2"
+                                                        << "12";
+    QTest::newRow("two separators typed") << false << "1..2"
+                                          << "1..2";
+    QTest::newRow("French point becomes comma") << true << "6.95"
+                                                << "6,95";
+    QTest::newRow("French comma") << true << "2,5"
+                                  << "2,5";
+    QTest::newRow("French letter dropped") << true << "1a2"
+                                           << "12";
+    QTest::newRow("French letters dropped") << true << "x9y"
+                                            << "9";
 }
 
 // The rule holds in each of the five numeric fields, whatever widget holds the line edit.
@@ -71,12 +81,14 @@ void NumericFieldsTest::keyFilter()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     MainFormFixture f(french ? kFrenchSeparators : kPointSeparators);
-    for (const char* name : {"RealEdit", "LedVoltageComboBox", "VoltageRegulEdit", "CurrentRegulEdit", "ReduceEdit"}) {
+    for (const char* name :
+         {"RealEdit", "LedVoltageComboBox", "VoltageRegulEdit", "CurrentRegulEdit", "ReduceEdit"}) {
         QWidget* field = f.control<QWidget>(name);
         if (field == f.edit("ReduceEdit"))
             ClickButton(f.control<QRadioButton>("ReduceRadioButton"));
         TypeInto(field, typed);
-        QVERIFY2(FieldText(field) == shown, qPrintable(QStringLiteral("%1 shows %2").arg(name, FieldText(field))));
+        QVERIFY2(FieldText(field) == shown,
+                 qPrintable(QStringLiteral("%1 shows %2").arg(name, FieldText(field))));
     }
     // Only "1.." and "1..2" are no numbers; no other text may reach the error report.
     for (const QString& message : std::as_const(f.reporter.messages))
@@ -126,7 +138,8 @@ void NumericFieldsTest::keyFilterWithListOpen()
     TypeKeys(f.form.get(), QStringLiteral("1a.5"));
     PressKey(f.form.get(), Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([supply] { return !supply->view()->isVisible(); }));
-    QVERIFY2(!supply->currentText().contains(QLatin1Char('a')) && !supply->currentText().contains(QLatin1Char('.')),
+    QVERIFY2(!supply->currentText().contains(QLatin1Char('a')) &&
+                 !supply->currentText().contains(QLatin1Char('.')),
              qPrintable(supply->currentText()));
     TypeKeys(f.form.get(), QStringLiteral("b.5"));
     QVERIFY2(supply->currentText().endsWith(QStringLiteral(",5")), qPrintable(supply->currentText()));
@@ -141,10 +154,13 @@ void NumericFieldsTest::keyFilterOnInputMethodText_data()
 {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("keypad decimal key") << "." << "5,";
-    QTest::newRow("digit") << "7" << "57";
+    QTest::newRow("keypad decimal key") << "."
+                                        << "5,";
+    QTest::newRow("digit") << "7"
+                           << "57";
     QTest::newRow("dead key and letter") << QStringLiteral("ê") << "5";
-    QTest::newRow("several characters") << "1.a5" << "51,5";
+    QTest::newRow("several characters") << "1.a5"
+                                        << "51,5";
 }
 
 // Text composed by an input method is typed text too. It goes, as Qt sends it, to the focus
@@ -162,7 +178,8 @@ void NumericFieldsTest::keyFilterOnInputMethodText()
         QInputMethodEvent commit;
         commit.setCommitString(committed);
         QApplication::sendEvent(QGuiApplication::focusObject(), &commit);
-        QVERIFY2(FieldText(field) == shown, qPrintable(QStringLiteral("%1 shows %2").arg(name, FieldText(field))));
+        QVERIFY2(FieldText(field) == shown,
+                 qPrintable(QStringLiteral("%1 shows %2").arg(name, FieldText(field))));
     }
     QVERIFY(f.reporter.messages.isEmpty());
 }
@@ -238,11 +255,13 @@ void NumericFieldsTest::pastePastTheLineLimit_data()
     QTest::addColumn<QString>("shown"); // 10 s at HO
     const QString zeros = QString(32766, QLatin1Char('0'));
     // The exponent starts at the 32767th character, the last one a line edit takes by default.
-    QTest::newRow("exponent past the default limit") << zeros + QStringLiteral("1e3") << QStringLiteral("313.2 km/h");
-    QTest::newRow("digits past the default limit") << zeros + QStringLiteral("100") << QStringLiteral("31.3 km/h");
+    QTest::newRow("exponent past the default limit")
+        << zeros + QStringLiteral("1e3") << QStringLiteral("313.2 km/h");
+    QTest::newRow("digits past the default limit")
+        << zeros + QStringLiteral("100") << QStringLiteral("31.3 km/h");
     // Far past it, and a text that is no number there: the error names it, nothing is read.
-    QTest::newRow("100000 characters") << QString(99997, QLatin1Char('0')) + QStringLiteral("1e3")
-                                       << QStringLiteral("313.2 km/h");
+    QTest::newRow("100000 characters")
+        << QString(99997, QLatin1Char('0')) + QStringLiteral("1e3") << QStringLiteral("313.2 km/h");
     QTest::newRow("letter past the default limit") << zeros + QStringLiteral("1x") << QString();
 }
 

@@ -46,9 +46,15 @@ void PicturesTest::buttonPictures_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("Quitter") << "main" << "QuitButton" << "quit";
-    QTest::newRow("À propos") << "main" << "AboutButton" << "about";
-    QTest::newRow("OK") << "about" << "OkButton" << "ok";
+    QTest::newRow("Quitter") << "main"
+                             << "QuitButton"
+                             << "quit";
+    QTest::newRow("À propos") << "main"
+                              << "AboutButton"
+                              << "about";
+    QTest::newRow("OK") << "about"
+                        << "OkButton"
+                        << "ok";
 }
 
 void PicturesTest::buttonPictures()
@@ -100,7 +106,8 @@ void PicturesTest::windowIconMatchesDesktopIcons()
     // An X11 window manager is sent one picture for each of these sizes.
     for (int size : {16, 32, 64, 128}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
-        const QString desktopIcon = QStringLiteral(CORVANE_SOURCE_DIR "/packaging/icons/hicolor/%1x%1/apps/corvane-vx.png").arg(size);
+        const QString desktopIcon =
+            QStringLiteral(CORVANE_SOURCE_DIR "/packaging/icons/hicolor/%1x%1/apps/corvane-vx.png").arg(size);
         const QImage expected = Premultiplied(QImage(desktopIcon, "png"));
         QVERIFY2(!expected.isNull(), qPrintable(desktopIcon));
         // packaging/icons/render.sh must be run again whenever the logo's SVG changes.

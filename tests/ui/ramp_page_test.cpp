@@ -23,10 +23,7 @@ private:
 namespace {
 
 // Opens the tools tab on the ramp, which builds its page.
-void ShowRamp(MainFormFixture& f)
-{
-    PickItem(f.combo("ToolComboBox"), 0);
-}
+void ShowRamp(MainFormFixture& f) { PickItem(f.combo("ToolComboBox"), 0); }
 
 } // namespace
 
@@ -82,7 +79,7 @@ void RampPageTest::badTextToldOnceAndKeepsResults()
     QCOMPARE(f.reporter.messages.value(0), QStringLiteral("\"1,,\" is an invalid float"));
     QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("2,00 % (20,0 ‰, 1 sur 50,0)"));
     QCOMPARE(f.labelText("RampNeededLengthResultLabel"), QStringLiteral("400,0 cm")); // from "1"
-    QCOMPARE(f.reporter.messages.size(), 2); // "1,,5" too
+    QCOMPARE(f.reporter.messages.size(), 2);                                          // "1,,5" too
 
     // Another page, or the other tabs, neither tell it nor stop.
     PickItem(f.combo("ToolComboBox"), 1);

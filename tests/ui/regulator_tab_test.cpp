@@ -49,14 +49,21 @@ void RegulatorTabTest::regulation_data()
     QTest::addColumn<QString>("resistor");
     QTest::addColumn<QString>("result");
     const QByteArray voltage("VoltageRegul"), current("CurrentRegul");
-    QTest::newRow("LM317 5 V") << voltage << 0 << "5" << true << "750.00 Ω" << "5.19 V";
-    QTest::newRow("LM7805 9 V exact") << voltage << 1 << "9" << false << "800.00 Ω" << "9.00 V";
-    QTest::newRow("LM7805 5 V") << voltage << 1 << "5" << true << "---" << "";
-    QTest::newRow("LM317 10 mA exact") << current << 0 << "10" << false << "125.6 Ω" << "10.0 mA";
-    QTest::newRow("LM7812 100 mA") << current << 6 << "100" << true << "130.0 Ω" << "97.4 mA";
+    QTest::newRow("LM317 5 V") << voltage << 0 << "5" << true << "750.00 Ω"
+                               << "5.19 V";
+    QTest::newRow("LM7805 9 V exact") << voltage << 1 << "9" << false << "800.00 Ω"
+                                      << "9.00 V";
+    QTest::newRow("LM7805 5 V") << voltage << 1 << "5" << true << "---"
+                                << "";
+    QTest::newRow("LM317 10 mA exact") << current << 0 << "10" << false << "125.6 Ω"
+                                       << "10.0 mA";
+    QTest::newRow("LM7812 100 mA") << current << 6 << "100" << true << "130.0 Ω"
+                                   << "97.4 mA";
     // A current not above the regulator's own pin current needs no resistor.
-    QTest::newRow("LM7805 at its pin current, exact") << current << 1 << "5" << false << "---" << "";
-    QTest::newRow("LM7824 5.2 mA") << current << 9 << "5.2" << true << "---" << "";
+    QTest::newRow("LM7805 at its pin current, exact") << current << 1 << "5" << false << "---"
+                                                      << "";
+    QTest::newRow("LM7824 5.2 mA") << current << 9 << "5.2" << true << "---"
+                                   << "";
 }
 
 void RegulatorTabTest::regulation()
@@ -183,9 +190,11 @@ void RegulatorTabTest::regulatorAdvice()
     QVERIFY(currentResistor->toolTip().isEmpty());
 
     TypeInto(f.edit("VoltageRegulEdit"), QStringLiteral("5"));
-    QCOMPARE(voltageResistor->toolTip(), kAdviceLead + QStringLiteral("20.7 mW. Une résistance de 1/8 W suffit."));
+    QCOMPARE(voltageResistor->toolTip(),
+             kAdviceLead + QStringLiteral("20.7 mW. Une résistance de 1/8 W suffit."));
     TypeInto(f.edit("CurrentRegulEdit"), QStringLiteral("1000"));
-    QCOMPARE(currentResistor->toolTip(), kAdviceLead + QStringLiteral("1.2 W. Une résistance de 3 W suffit."));
+    QCOMPARE(currentResistor->toolTip(),
+             kAdviceLead + QStringLiteral("1.2 W. Une résistance de 3 W suffit."));
 
     // Switching to the LM7805 leaves no voltage resistor at 5 V, and no advice with it.
     PickItem(f.combo("RegulComboBox"), 1);

@@ -46,8 +46,10 @@ void ScaleTabTest::scaleTable_data()
     const bool toModel = false, toReal = true;
     // The arithmetic of every scale is the calculators' own test; here a pick in the list and
     // each direction reach it, and the result lands in the other field.
-    QTest::newRow("N 62.5 mm") << 12 << toReal << "62.5" << "10.000";
-    QTest::newRow("T 3 m") << 14 << toModel << "3" << "6.8";
+    QTest::newRow("N 62.5 mm") << 12 << toReal << "62.5"
+                               << "10.000";
+    QTest::newRow("T 3 m") << 14 << toModel << "3"
+                           << "6.8";
 }
 
 void ScaleTabTest::scaleTable()

@@ -62,7 +62,8 @@ void ToolsTabTest::tabAndListOfTools()
     QStringList captions;
     for (int tab = 0; tab < tabs->count(); ++tab)
         captions << tabs->tabText(tab);
-    QCOMPARE(captions, QStringLiteral("Échelle|Code de rail|LEDs|Régulateurs|Outils").split(QLatin1Char('|')));
+    QCOMPARE(captions,
+             QStringLiteral("Échelle|Code de rail|LEDs|Régulateurs|Outils").split(QLatin1Char('|')));
     // Every caption fits the bar at full width: no scroll buttons, no tab past the right edge.
     QTabBar* bar = tabs->tabBar();
     QVERIFY(bar->sizeHint().width() <= bar->width());
@@ -113,7 +114,8 @@ void ToolsTabTest::keyboardFromListIntoPage()
     // From the first tab to the tools tab with the keyboard: the list takes the focus first.
     QCOMPARE(QApplication::focusWidget(), f.edit("RealEdit"));
     PressKey(f.form.get(), Qt::Key_PageUp, Qt::ControlModifier);
-    QCOMPARE(f.control<QTabWidget>("PageControl")->currentWidget()->objectName(), QStringLiteral("ToolsTabSheet"));
+    QCOMPARE(f.control<QTabWidget>("PageControl")->currentWidget()->objectName(),
+             QStringLiteral("ToolsTabSheet"));
     QCOMPARE(QApplication::focusWidget(), f.combo("ToolComboBox"));
 
     // An arrow changes the tool; Tab then walks the page's fields in order, and on to Quit.
@@ -121,7 +123,8 @@ void ToolsTabTest::keyboardFromListIntoPage()
         {Qt::Key_Down, QStringLiteral("HelixRadiusEdit HelixRisePerTurnEdit HelixMaximumGradeEdit "
                                       "HelixThicknessEdit HelixHeightToClimbEdit")
                            .split(QLatin1Char(' '))},
-        {Qt::Key_Up, QStringLiteral("RampHeightEdit RampLengthEdit RampWantedGradeEdit").split(QLatin1Char(' '))},
+        {Qt::Key_Up,
+         QStringLiteral("RampHeightEdit RampLengthEdit RampWantedGradeEdit").split(QLatin1Char(' '))},
     };
     for (const auto& [arrow, fields] : tools) {
         QCOMPARE(QApplication::focusWidget(), f.combo("ToolComboBox"));

@@ -53,13 +53,14 @@ void TranslatedWindowTest::writeFile(const QString& relativePath, const QByteArr
 
 void TranslatedWindowTest::translationShowsInBothWindows()
 {
-    writeFile(QStringLiteral("Languages/Corvane_vx.de.po"),
-              "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-              "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgstr \"Beenden\"\n\n"
-              "#: declarations.resultstring\nmsgid \"R\xc3\xa9sultats\"\nmsgstr \"Ergebnisse\"\n\n"
-              "#: declarations.redledstring\nmsgid \"Rouge (1.7V)\"\nmsgstr \"Rot (1.7V)\"\n\n"
-              "#: declarations.mainformtitle\nmsgid \"Corvane.vx\"\nmsgstr \"Corvane.vx (de)\"\n\n"
-              "#: declarations.descriptionstring\nmsgid \"x\"\nmsgstr \"Rechner f\xc3\xbcr Modellbahner.\"\n");
+    writeFile(
+        QStringLiteral("Languages/Corvane_vx.de.po"),
+        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+        "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgstr \"Beenden\"\n\n"
+        "#: declarations.resultstring\nmsgid \"R\xc3\xa9sultats\"\nmsgstr \"Ergebnisse\"\n\n"
+        "#: declarations.redledstring\nmsgid \"Rouge (1.7V)\"\nmsgstr \"Rot (1.7V)\"\n\n"
+        "#: declarations.mainformtitle\nmsgid \"Corvane.vx\"\nmsgstr \"Corvane.vx (de)\"\n\n"
+        "#: declarations.descriptionstring\nmsgid \"x\"\nmsgstr \"Rechner f\xc3\xbcr Modellbahner.\"\n");
     MainFormFixture f;
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Corvane.vx (de)"));
     QCOMPARE(f.control<QPushButton>("QuitButton")->text(), QStringLiteral("Beenden"));
@@ -69,7 +70,8 @@ void TranslatedWindowTest::translationShowsInBothWindows()
     QCOMPARE(f.combo("LedColorComboBox")->currentIndex(), red);
     // What the file does not translate stays French; the untranslatable texts too.
     QCOMPARE(f.control<QPushButton>("AboutButton")->text(), QStringLiteral("À propos..."));
-    QCOMPARE(f.combo("LedColorComboBox")->itemText(calc::LedColourIndex("whiteledstring")), QStringLiteral("Blanc (3.5V)"));
+    QCOMPARE(f.combo("LedColorComboBox")->itemText(calc::LedColourIndex("whiteledstring")),
+             QStringLiteral("Blanc (3.5V)"));
     QCOMPARE(f.control<QTabWidget>("PageControl")->tabText(0), QStringLiteral("Échelle"));
     QCOMPARE(f.labelText("LedResistorLabel"), QStringLiteral("Résistance conseillée"));
     QCOMPARE(f.labelText("LedResistorUnitLabel"), QStringLiteral("560.0 Ω"));
@@ -94,7 +96,8 @@ void TranslatedWindowTest::shippedTranslation()
     MainFormFixture f;
     // Every one of the nine translated captions differs from the French one.
     const i18n::StringGroup french = MakeWindowDeclarations();
-    QVERIFY(f.control<QPushButton>("QuitButton")->text() != QString::fromStdString(french.current(i18n::Decl::quitstring)));
+    QVERIFY(f.control<QPushButton>("QuitButton")->text() !=
+            QString::fromStdString(french.current(i18n::Decl::quitstring)));
     QVERIFY(f.labelText("ScaleLabel") != QStringLiteral("Échelle"));
     QVERIFY(f.control<QRadioButton>("RealRadioButton")->text() != QStringLiteral("Réel"));
     const QString red = f.combo("LedColorComboBox")->itemText(calc::LedColourIndex("redledstring"));

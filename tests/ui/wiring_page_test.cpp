@@ -57,7 +57,10 @@ struct WiringPageFixture {
     std::unique_ptr<ToolPage> page;
 };
 
-QString Name(QWidget* control) { return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name); }
+QString Name(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
 
 QString Description(QWidget* control)
 {
@@ -169,7 +172,7 @@ void WiringPageTest::badTextIsToldAndResultsStay()
     // A second comma in the voltage: told on the key that made it; every result keeps its text.
     TypeInto(f.edit("VoltageEdit"), QStringLiteral("1..5"));
     QCOMPARE(f.reporter.messages.value(0), QStringLiteral("\"1,,\" is an invalid float"));
-    QCOMPARE(f.reporter.messages.size(), 2); // "1,,5" too
+    QCOMPARE(f.reporter.messages.size(), 2);                                          // "1,,5" too
     QCOMPARE(f.result("VoltageDropResultLabel"), QStringLiteral("1,15 V (114,9 %)")); // from "1,"
     QCOMPARE(f.result("LengthForDropResultLabel"), QStringLiteral("4,4 m"));
     // Another field or the list tells it again: the page reads every field.

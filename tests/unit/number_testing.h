@@ -18,15 +18,14 @@ using namespace engnum::literals;
 // Where long double is the x87 extended format, the C library (printf's exact expansions,
 // strtold's correctly rounded reading) is a reference independent of the code under test, and a
 // Number converts to and from long double exactly in the normal range.
-inline constexpr bool kLongDoubleIsExtended = std::numeric_limits<long double>::digits == 64
-                                              && std::numeric_limits<long double>::max_exponent
-                                                     == 16384;
+inline constexpr bool kLongDoubleIsExtended =
+    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
 
-#define SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED()                                                    \
-    do {                                                                                         \
-        if (!::number_testing::kLongDoubleIsExtended) {                                          \
-            GTEST_SKIP() << "the C library's long double is not the extended format here";       \
-        }                                                                                        \
+#define SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED()                                                                \
+    do {                                                                                                     \
+        if (!::number_testing::kLongDoubleIsExtended) {                                                      \
+            GTEST_SKIP() << "the C library's long double is not the extended format here";                   \
+        }                                                                                                    \
     } while (false)
 
 // The value written with 21 significant digits, for failure messages.

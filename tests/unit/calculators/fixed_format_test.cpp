@@ -38,49 +38,52 @@ void ExpectAll(const std::vector<FixedCase>& cases, const Separators& separators
 
 TEST(FormatFixed, RoundsHalvesAwayFromZero)
 {
-    ExpectAll({
-                  {11.494252873563218_num, 1, "11.5"},
-                  {0.0_num, 1, "0.0"},
-                  {1500.0_num, 1, "1500.0"},
-                  {8.6999999999999993_num, 3, "8.700"},
-                  {-31.25_num, 1, "-31.3"},
-                  {6.25_num, 1, "6.3"},
-                  {31.25_num, 1, "31.3"},
-                  {15.625_num, 1, "15.6"},
-                  {12.5_num, 1, "12.5"},
-                  {11494.252873563218_num, 1, "11494.3"},
-                  {0.0005_num, 3, "0.001"},
-                  {0.0004_num, 3, "0.000"},
-                  {2.5_num, 0, "3"},
-                  {0.75_num, 3, "0.750"},
-                  {-0.5_num, 1, "-0.5"},
-              },
-              kDot);
+    ExpectAll(
+        {
+            {11.494252873563218_num, 1, "11.5"},
+            {0.0_num, 1, "0.0"},
+            {1500.0_num, 1, "1500.0"},
+            {8.6999999999999993_num, 3, "8.700"},
+            {-31.25_num, 1, "-31.3"},
+            {6.25_num, 1, "6.3"},
+            {31.25_num, 1, "31.3"},
+            {15.625_num, 1, "15.6"},
+            {12.5_num, 1, "12.5"},
+            {11494.252873563218_num, 1, "11494.3"},
+            {0.0005_num, 3, "0.001"},
+            {0.0004_num, 3, "0.000"},
+            {2.5_num, 0, "3"},
+            {0.75_num, 3, "0.750"},
+            {-0.5_num, 1, "-0.5"},
+        },
+        kDot);
 }
 
 TEST(FormatFixed, WritesTheLocaleSeparator)
 {
-    ExpectAll({
-                  {11.494252873563218_num, 1, "11,5"},
-                  {0.0_num, 1, "0,0"},
-                  {1500.0_num, 1, "1500,0"},
-                  {8.6999999999999993_num, 3, "8,700"},
-                  {-31.25_num, 1, "-31,3"},
-              },
-              kComma);
+    ExpectAll(
+        {
+            {11.494252873563218_num, 1, "11,5"},
+            {0.0_num, 1, "0,0"},
+            {1500.0_num, 1, "1500,0"},
+            {8.6999999999999993_num, 3, "8,700"},
+            {-31.25_num, 1, "-31,3"},
+        },
+        kComma);
     EXPECT_EQ(FormatFixed(2.5_num, 1, Separators(U'\u066b', U'\u066c')), "2\u066b5");
 }
 
 TEST(FormatFixed, CarriesIntoTheIntegerPart)
 {
-    ExpectAll({
-                  {9.96_num, 1, "10.0"},
-                  {0.9999_num, 3, "1.000"},
-                  {-99.97_num, 1, "-100.0"},
-                  {999.9996_num, 3, "1000.000"},
-                  {NextAfter(1.0_num, 0.0_num), 3, "1.000"},
-              },
-              kDot);
+    ExpectAll(
+        {
+            {9.96_num, 1, "10.0"},
+            {0.9999_num, 3, "1.000"},
+            {-99.97_num, 1, "-100.0"},
+            {999.9996_num, 3, "1000.000"},
+            {NextAfter(1.0_num, 0.0_num), 3, "1.000"},
+        },
+        kDot);
 }
 
 TEST(FormatFixed, RaiseOfTheFractionIsRelativeToTheFraction)
@@ -96,8 +99,7 @@ TEST(FormatFixed, RaiseOfTheFractionIsRelativeToTheFraction)
 
 TEST(FormatFixed, IntegerPartInPlainDigitsWhateverTheMagnitude)
 {
-    EXPECT_EQ(FormatFixed(Ldexp(1, 120), 1, kDot),
-              "1329227995784915872903807060280344576.0");
+    EXPECT_EQ(FormatFixed(Ldexp(1, 120), 1, kDot), "1329227995784915872903807060280344576.0");
     EXPECT_EQ(FormatFixed(-Ldexp(1, 70), 3, kComma), "-1180591620717411303424,000");
     EXPECT_EQ(FormatFixed(1e19_num, 1, kDot), "10000000000000000000.0");
 
@@ -119,8 +121,7 @@ TEST(FormatFixed, SignOfValuesThatRoundToZero)
 
 TEST(FormatFixed, NonFiniteValuesThrow)
 {
-    for (Number value : {std::numeric_limits<Number>::infinity(),
-                         -std::numeric_limits<Number>::infinity(),
+    for (Number value : {std::numeric_limits<Number>::infinity(), -std::numeric_limits<Number>::infinity(),
                          std::numeric_limits<Number>::quiet_NaN()}) {
         EXPECT_THROW(FormatFixed(value, 1, kDot), ResultRangeError);
     }
@@ -177,8 +178,8 @@ TEST(FormatFixed, ReadsBackWithinHalfAUnitOfTheLastDecimal)
                 halfUnit /= 10;
             for (int i = 0; i < 4000; ++i) {
                 // A double power of ten times 1 + a millionth part: any spread of values will do.
-                Number value = Number(std::pow(10.0, exponent(random)))
-                               * (1 + Number(unit(random)) * 1e-6_num);
+                Number value =
+                    Number(std::pow(10.0, exponent(random))) * (1 + Number(unit(random)) * 1e-6_num);
                 if (unit(random) < 0.5)
                     value = -value;
                 const std::string text = FormatFixed(value, decimals, separators);

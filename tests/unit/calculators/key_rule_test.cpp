@@ -73,7 +73,9 @@ TEST(DropMarks, DropsTabsAndDirectionMarksOnly)
         // Other bytes are kept as they are, malformed UTF-8 and a mark cut short included.
         {"1\xe2\x80", "1\xe2\x80"},
         {"\xe2\x80\x8e\xe2\x80\xff", "\xe2\x80\xff"},
-        {std::string("1\0\u202e2", 6), std::string("1\0" "2", 3)},
+        {std::string("1\0\u202e2", 6), std::string("1\0"
+                                                   "2",
+                                                   3)},
         {"\r7\n", "\r7\n"},
     };
     for (const auto& [text, kept] : cases) {
@@ -82,7 +84,8 @@ TEST(DropMarks, DropsTabsAndDirectionMarksOnly)
     }
     // The table and the character test agree on every code point of the marks' blocks.
     for (char32_t c = 0x2000; c < 0x2070; ++c) {
-        const std::string utf8{'\xe2', static_cast<char>(0x80 + ((c >> 6) & 0x3f)), static_cast<char>(0x80 + (c & 0x3f))};
+        const std::string utf8{'\xe2', static_cast<char>(0x80 + ((c >> 6) & 0x3f)),
+                               static_cast<char>(0x80 + (c & 0x3f))};
         EXPECT_EQ(DropMarks(utf8).empty(), IsDroppedMark(c)) << std::hex << static_cast<unsigned>(c);
     }
 }

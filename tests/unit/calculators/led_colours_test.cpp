@@ -22,7 +22,8 @@ TEST(LedColours, CaptionShowsTheForwardVoltageComputed)
         ASSERT_NE(open, std::string::npos);
         ASSERT_TRUE(caption.ends_with("V)"));
         const std::string volts = caption.substr(open + 2, caption.size() - open - 4);
-        EXPECT_EQ(volts, std::to_string(colour.forwardTenths / 10) + "." + std::to_string(colour.forwardTenths % 10));
+        EXPECT_EQ(volts, std::to_string(colour.forwardTenths / 10) + "." +
+                             std::to_string(colour.forwardTenths % 10));
         EXPECT_EQ(LedForwardVoltage(static_cast<int>(item)), ReadFieldNumber(volts, Separators{U'.', U','}));
     }
 }

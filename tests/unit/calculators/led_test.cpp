@@ -3,8 +3,8 @@
 
 #include "calculators/errors.h"
 #include "calculators/led_colours.h"
-#include "led_colour_names.h"
 #include "calculators/numeric_entry.h"
+#include "led_colour_names.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ const Separators kDot{U'.', U','};
 
 // The LED section's entry point, with the point as the decimal separator unless a case says otherwise.
 ResistorTexts RunLed(int colour, std::string_view supplyText, bool lowConsumption, bool roundToE24,
-                  const Separators& separators = kDot)
+                     const Separators& separators = kDot)
 {
     return ComputeLedTexts(colour, supplyText, lowConsumption, roundToE24, separators);
 }
@@ -83,9 +83,16 @@ TEST(LedChange, NoResistorWhenTheSupplyDoesNotExceedTheForwardVoltage)
 {
     // Empty field (0 V), "1" on the way to "12", exactly Vf, below Vf, a negative paste.
     const std::pair<int, std::string> cases[] = {
-        {red, ""}, {red, "-"}, {red, "1"}, {red, "1.7"}, {LedColourIndex("irledstring"), "1.6"}, {white, "3.4"},
-        {white, "3.5"}, {LedColourIndex("bluledstring"), "0"},
-        {LedColourIndex("greenledstring"), "-12"}, {LedColourIndex("uvledstring"), "1e-5000"},
+        {red, ""},
+        {red, "-"},
+        {red, "1"},
+        {red, "1.7"},
+        {LedColourIndex("irledstring"), "1.6"},
+        {white, "3.4"},
+        {white, "3.5"},
+        {LedColourIndex("bluledstring"), "0"},
+        {LedColourIndex("greenledstring"), "-12"},
+        {LedColourIndex("uvledstring"), "1e-5000"},
     };
     for (const auto& [colour, supply] : cases) {
         for (bool lowConsumption : {false, true}) {

@@ -83,14 +83,33 @@ TEST(ReadFieldNumber, ReadsNumbersAndEmptyTexts)
 TEST(ReadFieldNumber, RejectsTextsThatAreNotNumbersWithTheCutText)
 {
     const std::pair<std::string, Separators> cases[] = {
-        {"--", kDot},       {"-.", kDot},      {".", kDot},        {"1.2.3", kDot},
-        {"1e", kDot},       {"1e+", kDot},     {"e5", kDot},       {"+", kDot},
-        {" ", kDot},        {"1 2", kDot},     {"1..2", kDot},     {"abc", kDot},
-        {"12a", kDot},      {"0x1A", kDot},    {"inf", kDot},      {"nan", kDot},
-        {"1e2.5", kDot},    {"+-1", kDot},     {"1,000", kDot},    {"\u00b5", kDot},
+        {"--", kDot},
+        {"-.", kDot},
+        {".", kDot},
+        {"1.2.3", kDot},
+        {"1e", kDot},
+        {"1e+", kDot},
+        {"e5", kDot},
+        {"+", kDot},
+        {" ", kDot},
+        {"1 2", kDot},
+        {"1..2", kDot},
+        {"abc", kDot},
+        {"12a", kDot},
+        {"0x1A", kDot},
+        {"inf", kDot},
+        {"nan", kDot},
+        {"1e2.5", kDot},
+        {"+-1", kDot},
+        {"1,000", kDot},
+        {"\u00b5", kDot},
         // French separators: a point is never read, nor a second comma, nor a thousands mark.
-        {"2.5", kFrenchSpace}, {"1,5,2", kFrenchSpace}, {"1 000", kFrenchSpace},
-        {" 7 ", kFrenchSpace}, {"1.000", kFrenchPoint}, {"1\u00a0000,5", kFrenchNoBreak},
+        {"2.5", kFrenchSpace},
+        {"1,5,2", kFrenchSpace},
+        {"1 000", kFrenchSpace},
+        {" 7 ", kFrenchSpace},
+        {"1.000", kFrenchPoint},
+        {"1\u00a0000,5", kFrenchNoBreak},
     };
     for (const auto& [text, separators] : cases) {
         SCOPED_TRACE("text: \"" + text + "\"");
@@ -107,7 +126,8 @@ TEST(ReadFieldNumber, MessageQuotesTheTextBeforeTrimmingAndReplacement)
 TEST(ReadFieldNumber, ReadsTheWholeTextWhateverItsLength)
 {
     // 1234567890123456789012345678901234567890 and 10^39, rounded to 64 bits.
-    EXPECT_EQ(ReadFieldNumber("1234567890123456789012345678901234567890", kDot), Exact(0x7419240eb81b7e77, 67));
+    EXPECT_EQ(ReadFieldNumber("1234567890123456789012345678901234567890", kDot),
+              Exact(0x7419240eb81b7e77, 67));
     EXPECT_EQ(ReadFieldNumber("1" + std::string(39, '0'), kDot), Exact(0xbc143fa4e250eb31, 66));
     // The exponent lies past the 32nd byte.
     EXPECT_EQ(ReadFieldNumber("1.000000000000000000000000000000e5", kDot), 100000.0);
@@ -140,7 +160,8 @@ TEST(ReadFieldNumber, QuoteNeverSplitsAMultiByteCharacter)
     // A decimal separator of two bytes across byte 32 is read whole.
     const Separators arabic{U'\u066b', U'\u066c'};
     EXPECT_EQ(ReadFieldNumber(std::string(30, '0') + "2\u066b5", arabic), 2.5);
-    EXPECT_EQ(MessageOf(std::string(30, '0') + "2\u066b5\u066b", arabic), InvalidMessage(std::string(30, '0') + "2"));
+    EXPECT_EQ(MessageOf(std::string(30, '0') + "2\u066b5\u066b", arabic),
+              InvalidMessage(std::string(30, '0') + "2"));
 }
 
 // A paste's tabs and direction marks are no part of the number, nor of the text a message quotes
@@ -175,12 +196,10 @@ TEST(ReadFieldNumber, SeparatorsChangedAtRunTime)
 
 TEST(ReadFieldNumber, ValuesBeyondTheExtendedRange)
 {
-    const char* overflows[] = {"1e5000", "-1e5000", "1.2e4932", "1e99999999999999999999",
-                               "0.001e4936"};
+    const char* overflows[] = {"1e5000", "-1e5000", "1.2e4932", "1e99999999999999999999", "0.001e4936"};
     for (const char* text : overflows) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(MessageOf(text, kDot),
-                  "\"" + std::string(text) + "\" is too large to be read as a number");
+        EXPECT_EQ(MessageOf(text, kDot), "\"" + std::string(text) + "\" is too large to be read as a number");
     }
     EXPECT_EQ(MessageOf("1,5e5000", kFrenchSpace), "\"1,5e5000\" is too large to be read as a number");
 
@@ -223,7 +242,8 @@ TEST(ReadFieldNumber, ValuesBeyondTheExtendedRange)
 TEST(ReadFieldNumber, IgnoresTheProcessLocale)
 {
     const char* french = nullptr;
-    for (const char* name : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8", "French_France.1252"}) {
+    for (const char* name :
+         {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8", "French_France.1252"}) {
         if (std::setlocale(LC_ALL, name) != nullptr) {
             french = name;
             break;
@@ -282,13 +302,29 @@ TEST(ReadFieldRational, ReadsTheTypedDecimalsExactly)
 TEST(ReadFieldRational, SameErrorsAsReadFieldNumber)
 {
     const std::pair<std::string, Separators> cases[] = {
-        {"--", kDot}, {".", kDot}, {"1e+", kDot}, {" ", kDot}, {"1 2", kDot}, {"inf", kDot},
-        {"0x1A", kDot}, {"1,000", kDot}, {"2.5", kFrenchSpace}, {"1,5,2", kFrenchSpace},
-        {"1 000", kFrenchSpace}, {"1.000", kFrenchPoint}, {" 1..2 ", kDot},
-        {std::string(32, '9') + "abc", kDot}, {std::string(31, '1') + "\u00e9", kDot},
-        {"1e5000", kDot}, {"-1.2e4932", kDot}, {"1,5e5000", kFrenchSpace}, {std::string(5000, '9'), kDot},
-        {"1e99999999999999999999", kDot}, {"1.18973149535723176502e4932", kDot},
-        {"1000e-99999999999999999999", kDot}, {"7", kDot},
+        {"--", kDot},
+        {".", kDot},
+        {"1e+", kDot},
+        {" ", kDot},
+        {"1 2", kDot},
+        {"inf", kDot},
+        {"0x1A", kDot},
+        {"1,000", kDot},
+        {"2.5", kFrenchSpace},
+        {"1,5,2", kFrenchSpace},
+        {"1 000", kFrenchSpace},
+        {"1.000", kFrenchPoint},
+        {" 1..2 ", kDot},
+        {std::string(32, '9') + "abc", kDot},
+        {std::string(31, '1') + "\u00e9", kDot},
+        {"1e5000", kDot},
+        {"-1.2e4932", kDot},
+        {"1,5e5000", kFrenchSpace},
+        {std::string(5000, '9'), kDot},
+        {"1e99999999999999999999", kDot},
+        {"1.18973149535723176502e4932", kDot},
+        {"1000e-99999999999999999999", kDot},
+        {"7", kDot},
     };
     for (const auto& [text, separators] : cases) {
         SCOPED_TRACE("text: \"" + text.substr(0, 40) + "\"");

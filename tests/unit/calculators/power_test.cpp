@@ -36,14 +36,14 @@ struct LedCase {
 TEST(PowerTest, LedResistorOfTheWorkedExamples)
 {
     const LedCase cases[] = {
-        {red, "12", false, true, "189.4 mW", "1/2 W"},  // 560 ohm, 18.4 mA
-        {red, "12", false, false, "206.0 mW", "1/2 W"}, // 515 ohm, 20 mA
-        {red, "12", true, true, "18.9 mW", "1/8 W"},    // 5.6 kohm
-        {calc::LedColourIndex("whiteledstring"), "12", false, true, "168.0 mW", "1/2 W"},   // 430 ohm
-        {calc::LedColourIndex("greenledstring"), "4", false, true, "31.8 mW", "1/8 W"},     // 91 ohm
-        {calc::LedColourIndex("bluledstring"), "5", false, true, "48.0 mW", "1/8 W"},       // 120 ohm
-        {calc::LedColourIndex("uvledstring"), "20", true, true, "31.4 mW", "1/8 W"},        // 9.1 kohm
-        {red, "20", false, true, "334.9 mW", "1 W"},    // 1 kohm: too much for a 1/4 W part
+        {red, "12", false, true, "189.4 mW", "1/2 W"},                                    // 560 ohm, 18.4 mA
+        {red, "12", false, false, "206.0 mW", "1/2 W"},                                   // 515 ohm, 20 mA
+        {red, "12", true, true, "18.9 mW", "1/8 W"},                                      // 5.6 kohm
+        {calc::LedColourIndex("whiteledstring"), "12", false, true, "168.0 mW", "1/2 W"}, // 430 ohm
+        {calc::LedColourIndex("greenledstring"), "4", false, true, "31.8 mW", "1/8 W"},   // 91 ohm
+        {calc::LedColourIndex("bluledstring"), "5", false, true, "48.0 mW", "1/8 W"},     // 120 ohm
+        {calc::LedColourIndex("uvledstring"), "20", true, true, "31.4 mW", "1/8 W"},      // 9.1 kohm
+        {red, "20", false, true, "334.9 mW", "1 W"}, // 1 kohm: too much for a 1/4 W part
     };
     for (const LedCase& c : cases) {
         EXPECT_EQ(calc::ComputeLedTexts(c.colour, c.supply, c.lowConsumption, c.e24, kDot).powerAdvice,
@@ -61,9 +61,9 @@ TEST(PowerTest, RegulatorResistorsOfTheWorkedExamples)
         const char* power;
     };
     const VoltageCase voltageCases[] = {
-        {0, "5", true, "20.7 mW"},   // LM317, 750 ohm below the 240 ohm resistor
-        {1, "9", true, "20.5 mW"},   // LM7805 lifted by 820 ohm
-        {6, "13", false, "5.1 mW"},  // LM7812 lifted by 196.08 ohm
+        {0, "5", true, "20.7 mW"},  // LM317, 750 ohm below the 240 ohm resistor
+        {1, "9", true, "20.5 mW"},  // LM7805 lifted by 820 ohm
+        {6, "13", false, "5.1 mW"}, // LM7812 lifted by 196.08 ohm
     };
     for (const VoltageCase& c : voltageCases) {
         EXPECT_EQ(calc::ComputeVoltageRegulTexts(c.regulator, c.wanted, c.e24, kDot).powerAdvice,
@@ -120,9 +120,10 @@ TEST(PowerTest, AdviceTexts)
     EXPECT_EQ(PowerAdviceText(0.0595L, calc::Separators(U',', U' ')), Advice("59,5 mW", "1/8 W"));
     EXPECT_EQ(PowerAdviceText(12.3L, calc::Separators()),
               kLead + "12.3 W. \u00c0 cette puissance, un montage lin\u00e9aire n'est pas raisonnable.");
-    EXPECT_EQ(PowerAdviceText(INFINITY, calc::Separators()),
-              kLead + "trop grande pour \u00eatre affich\u00e9e. \u00c0 cette puissance, un montage lin\u00e9aire "
-                      "n'est pas raisonnable.");
+    EXPECT_EQ(
+        PowerAdviceText(INFINITY, calc::Separators()),
+        kLead + "trop grande pour \u00eatre affich\u00e9e. \u00c0 cette puissance, un montage lin\u00e9aire "
+                "n'est pas raisonnable.");
 }
 
 } // namespace

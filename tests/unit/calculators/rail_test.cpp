@@ -19,11 +19,20 @@ const Separators kDot{U'.', U','};
 TEST(ComputeRailTexts, EveryCode)
 {
     const std::pair<int, std::string> cases[] = {
-        {0, "3.63 mm"}, {1, "3.15 mm"}, {2, "2.54 mm"}, {3, "2.11 mm"}, {4, "2.03 mm"},
+        {0, "3.63 mm"},
+        {1, "3.15 mm"},
+        {2, "2.54 mm"},
+        {3, "2.11 mm"},
+        {4, "2.03 mm"},
         // 1.905 mm: the product lies just above the halfway point.
-        {5, "1.91 mm"}, {6, "1.78 mm"}, {7, "1.40 mm"}, {8, "1.27 mm"}, {9, "1.02 mm"},
+        {5, "1.91 mm"},
+        {6, "1.78 mm"},
+        {7, "1.40 mm"},
+        {8, "1.27 mm"},
+        {9, "1.02 mm"},
         // No item selected, or past the list: the height of code 100.
-        {-1, "2.54 mm"}, {static_cast<int>(kRailCodes.size()), "2.54 mm"},
+        {-1, "2.54 mm"},
+        {static_cast<int>(kRailCodes.size()), "2.54 mm"},
     };
     for (const auto& [item, caption] : cases) {
         SCOPED_TRACE("item " + std::to_string(item));

@@ -17,12 +17,14 @@ const Separators kDot{U'.', U','};
 
 // The entry points of the two sections, with the point as the decimal separator unless a case
 // says otherwise.
-ResistorTexts RunVoltage(int item, std::string_view text, bool roundToE24, const Separators& separators = kDot)
+ResistorTexts RunVoltage(int item, std::string_view text, bool roundToE24,
+                         const Separators& separators = kDot)
 {
     return ComputeVoltageRegulTexts(item, text, roundToE24, separators);
 }
 
-ResistorTexts RunCurrent(int item, std::string_view text, bool roundToE24, const Separators& separators = kDot)
+ResistorTexts RunCurrent(int item, std::string_view text, bool roundToE24,
+                         const Separators& separators = kDot)
 {
     return ComputeCurrentRegulTexts(item, text, roundToE24, separators);
 }
@@ -39,8 +41,8 @@ void ExpectCases(const std::vector<RegulCase>& cases,
                  ResistorTexts (*run)(int, std::string_view, bool, const Separators&))
 {
     for (const auto& c : cases) {
-        SCOPED_TRACE("item " + std::to_string(c.item) + " wanted \"" + c.wanted + "\" E24 "
-                     + std::to_string(c.roundToE24));
+        SCOPED_TRACE("item " + std::to_string(c.item) + " wanted \"" + c.wanted + "\" E24 " +
+                     std::to_string(c.roundToE24));
         const ResistorTexts captions = run(c.item, c.wanted, c.roundToE24, kDot);
         EXPECT_EQ(captions.resistor, c.resistor);
         EXPECT_EQ(captions.obtained, c.obtained);
@@ -110,7 +112,7 @@ TEST(RegulChange, FrenchSeparators)
 TEST(RegulChange, NoVoltageResistorUnlessAboveTheNominalVoltage)
 {
     const std::pair<int, std::string> cases[] = {
-        {LM7805, "5"},    {LM317, "1.25"}, {LM317, ""},     {LM317, "-"},  {LM317, "0"},
+        {LM7805, "5"},    {LM317, "1.25"}, {LM317, ""},    {LM317, "-"},   {LM317, "0"},
         {LM7824, "23.9"}, {LM7812, "-15"}, {LM7810, "10"}, {LM317, "1.2"},
     };
     for (const auto& [item, text] : cases) {
@@ -134,9 +136,9 @@ TEST(RegulChange, NoCurrentResistorUpToThePinCurrent)
 {
     // Zero, empty, negative, and every entry up to each regulator's own pin current.
     const std::pair<int, std::string> cases[] = {
-        {LM317, ""},     {LM317, "-"},    {LM317, "0"},      {LM317, "-10"},     {LM317, "0.05"},
-        {LM317, "0.01"}, {LM7805, "5"},   {LM7805, "4.9"},   {LM7805, "3"},      {LM7810, "5.1"},
-        {LM7824, "5.2"}, {LM7818, "5"},   {LM7812, "-100"},  {LM317, "1e-5000"},
+        {LM317, ""},     {LM317, "-"},  {LM317, "0"},     {LM317, "-10"},     {LM317, "0.05"},
+        {LM317, "0.01"}, {LM7805, "5"}, {LM7805, "4.9"},  {LM7805, "3"},      {LM7810, "5.1"},
+        {LM7824, "5.2"}, {LM7818, "5"}, {LM7812, "-100"}, {LM317, "1e-5000"},
     };
     for (const auto& [item, text] : cases) {
         for (bool roundToE24 : {false, true}) {

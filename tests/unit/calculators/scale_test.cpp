@@ -95,7 +95,8 @@ TEST(ComputeScaleTexts, BadTextRaisesTheConversionError)
     } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(), "\"1..2\" is an invalid float");
     }
-    EXPECT_THROW(ComputeScaleTexts(10, kModelToReal, "2.5", Separators{U',', U' '}).converted, ConversionError);
+    EXPECT_THROW(ComputeScaleTexts(10, kModelToReal, "2.5", Separators{U',', U' '}).converted,
+                 ConversionError);
 }
 
 TEST(ComputeScaleTexts, ResultBeyondTheExtendedRangeThrows)

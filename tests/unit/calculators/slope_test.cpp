@@ -55,12 +55,12 @@ const RampCase kRamps[] = {
 };
 
 struct HelixCase {
-    int scale;                // item of the scale list
-    std::string radius;       // cm
-    std::string risePerTurn;  // mm
-    std::string maximumGrade; // %
-    std::string thickness;    // mm
-    std::string height;       // mm to climb
+    int scale;                        // item of the scale list
+    std::string radius;               // cm
+    std::string risePerTurn;          // mm
+    std::string maximumGrade;         // %
+    std::string thickness;            // mm
+    std::string height;               // mm to climb
     std::array<std::string, 8> shown; // the eight texts of HelixTexts, in their order
 };
 
@@ -73,72 +73,223 @@ constexpr int kHO = 10, kOO = 9, kNone = 0, kN = 12, kZ = 13, kII = 2;
 // the NEM height without wire less the free height. No figure with π lies within 0.0001 of a
 // display half, far beyond what π's last bit moves; the figures without π hit halves on purpose.
 const HelixCase kHelices[] = {
-    {kHO, "45", "90", "3", "15", "300",
-     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "75.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "3.3", "9.42 m", "Pente au-dessus du maximum"}},
-    {kHO, "45", "60", "3", "15", "300",
-     {"282.7 cm", "2.12 % (21.2 ‰, 1 sur 47.1)", "3.93 %", "31.8 cm", "45.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "5.0", "14.14 m", "Hauteur libre insuffisante\u00a0: il manque 14.0 mm"}},
-    {kHO, "45", "60", "2", "15", "300",
-     {"282.7 cm", "2.12 % (21.2 ‰, 1 sur 47.1)", "3.93 %", "47.7 cm", "45.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "5.0", "14.14 m", "Pente au-dessus du maximum ; Hauteur libre insuffisante\u00a0: il manque 14.0 mm"}},
-    {kHO, "60", "90", "3", "16", "250",
-     {"377.0 cm", "2.39 % (23.9 ‰, 1 sur 41.9)", "3.74 %", "47.7 cm", "74.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "2.8", "10.47 m", "Conforme"}},
-    {kOO, "45", "90", "3", "15", "300",
-     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "75.0 mm", "3.3", "9.42 m", "Pente au-dessus du maximum"}},
-    {kNone, "45", "90", "3", "15", "300",
-     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "75.0 mm", "3.3", "9.42 m", "Pente au-dessus du maximum"}},
-    {kN, "25", "50", "2.5", "9", "120.5",
-     {"157.1 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "6.43 %", "31.8 cm", "41.0 mm (N\u00a0: 33 mm, 37 mm sous caténaire)", "2.4", "3.79 m", "Pente au-dessus du maximum"}},
-    {kZ, "15", "35", "4", "8", "100",
-     {"94.2 cm", "3.71 % (37.1 ‰, 1 sur 26.9)", "9.13 %", "13.9 cm", "27.0 mm (Z\u00a0: 24 mm, 27 mm sous caténaire)", "2.9", "2.69 m", "Conforme"}},
-    {kII, "120", "300", "3", "40", "600",
-     {"754.0 cm", "3.98 % (39.8 ‰, 1 sur 25.1)", "4.66 %", "159.2 cm", "260.0 mm (II\u00a0: 214 mm, 235 mm sous caténaire)", "2.0", "15.08 m", "Pente au-dessus du maximum"}},
-    {kHO, "45", "90", "3", "15", "",
-     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "75.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "---", "---", "Pente au-dessus du maximum"}},
-    {kHO, "", "90", "3", "15", "300",
-     {"---", "---", "---", "47.7 cm", "75.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "3.3", "---", "Conforme"}},
-    {kHO, "45", "", "3", "15", "300",
-     {"282.7 cm", "---", "---", "---", "---", "---", "---", "---"}},
-    {kHO, "45", "90", "", "15", "300",
-     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "---", "75.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "3.3", "9.42 m", "Conforme"}},
-    {kHO, "45", "90", "3", "", "300",
-     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "---", "3.3", "9.42 m", "Pente au-dessus du maximum"}},
-    {kHO, "45", "90", "3", "0", "-300",
-     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "---", "---", "---", "Pente au-dessus du maximum"}},
-    {kOO, "", "90", "", "15", "300",
-     {"---", "---", "---", "---", "75.0 mm", "3.3", "---", "---"}},
-    {kHO, "-45", "-90", "-3", "-15", "-300",
-     {"---", "---", "---", "---", "---", "---", "---", "---"}},
-    {kHO, "45", "74", "3", "15", "300",
-     {"282.7 cm", "2.62 % (26.2 ‰, 1 sur 38.2)", "4.42 %", "39.3 cm", "59.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "4.1", "11.46 m", "Conforme"}},
-    {kHO, "45", "73.9", "3", "15", "300",
-     {"282.7 cm", "2.61 % (26.1 ‰, 1 sur 38.3)", "4.42 %", "39.2 cm", "58.9 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "4.1", "11.48 m", "Hauteur libre insuffisante\u00a0: il manque 0.1 mm"}},
-    {kHO, "53.05", "100", "3", "", "",
-     {"333.3 cm", "3.00 % (30.0 ‰, 1 sur 33.3)", "4.53 %", "53.1 cm", "---", "---", "---", "Pente au-dessus du maximum"}},
-    {kHO, "60.96", "101.6", "", "", "",
+    {kHO,
+     "45",
+     "90",
+     "3",
+     "15",
+     "300",
+     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm",
+      "75.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "3.3", "9.42 m", "Pente au-dessus du maximum"}},
+    {kHO,
+     "45",
+     "60",
+     "3",
+     "15",
+     "300",
+     {"282.7 cm", "2.12 % (21.2 ‰, 1 sur 47.1)", "3.93 %", "31.8 cm",
+      "45.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "5.0", "14.14 m",
+      "Hauteur libre insuffisante\u00a0: il manque 14.0 mm"}},
+    {kHO,
+     "45",
+     "60",
+     "2",
+     "15",
+     "300",
+     {"282.7 cm", "2.12 % (21.2 ‰, 1 sur 47.1)", "3.93 %", "47.7 cm",
+      "45.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "5.0", "14.14 m",
+      "Pente au-dessus du maximum ; Hauteur libre insuffisante\u00a0: il manque 14.0 mm"}},
+    {kHO,
+     "60",
+     "90",
+     "3",
+     "16",
+     "250",
+     {"377.0 cm", "2.39 % (23.9 ‰, 1 sur 41.9)", "3.74 %", "47.7 cm",
+      "74.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "2.8", "10.47 m", "Conforme"}},
+    {kOO,
+     "45",
+     "90",
+     "3",
+     "15",
+     "300",
+     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "75.0 mm", "3.3", "9.42 m",
+      "Pente au-dessus du maximum"}},
+    {kNone,
+     "45",
+     "90",
+     "3",
+     "15",
+     "300",
+     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "75.0 mm", "3.3", "9.42 m",
+      "Pente au-dessus du maximum"}},
+    {kN,
+     "25",
+     "50",
+     "2.5",
+     "9",
+     "120.5",
+     {"157.1 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "6.43 %", "31.8 cm",
+      "41.0 mm (N\u00a0: 33 mm, 37 mm sous caténaire)", "2.4", "3.79 m", "Pente au-dessus du maximum"}},
+    {kZ,
+     "15",
+     "35",
+     "4",
+     "8",
+     "100",
+     {"94.2 cm", "3.71 % (37.1 ‰, 1 sur 26.9)", "9.13 %", "13.9 cm",
+      "27.0 mm (Z\u00a0: 24 mm, 27 mm sous caténaire)", "2.9", "2.69 m", "Conforme"}},
+    {kII,
+     "120",
+     "300",
+     "3",
+     "40",
+     "600",
+     {"754.0 cm", "3.98 % (39.8 ‰, 1 sur 25.1)", "4.66 %", "159.2 cm",
+      "260.0 mm (II\u00a0: 214 mm, 235 mm sous caténaire)", "2.0", "15.08 m", "Pente au-dessus du maximum"}},
+    {kHO,
+     "45",
+     "90",
+     "3",
+     "15",
+     "",
+     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm",
+      "75.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "---", "---", "Pente au-dessus du maximum"}},
+    {kHO,
+     "",
+     "90",
+     "3",
+     "15",
+     "300",
+     {"---", "---", "---", "47.7 cm", "75.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "3.3", "---",
+      "Conforme"}},
+    {kHO, "45", "", "3", "15", "300", {"282.7 cm", "---", "---", "---", "---", "---", "---", "---"}},
+    {kHO,
+     "45",
+     "90",
+     "",
+     "15",
+     "300",
+     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "---",
+      "75.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "3.3", "9.42 m", "Conforme"}},
+    {kHO,
+     "45",
+     "90",
+     "3",
+     "",
+     "300",
+     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "---", "3.3", "9.42 m",
+      "Pente au-dessus du maximum"}},
+    {kHO,
+     "45",
+     "90",
+     "3",
+     "0",
+     "-300",
+     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.7 cm", "---", "---", "---",
+      "Pente au-dessus du maximum"}},
+    {kOO, "", "90", "", "15", "300", {"---", "---", "---", "---", "75.0 mm", "3.3", "---", "---"}},
+    {kHO, "-45", "-90", "-3", "-15", "-300", {"---", "---", "---", "---", "---", "---", "---", "---"}},
+    {kHO,
+     "45",
+     "74",
+     "3",
+     "15",
+     "300",
+     {"282.7 cm", "2.62 % (26.2 ‰, 1 sur 38.2)", "4.42 %", "39.3 cm",
+      "59.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "4.1", "11.46 m", "Conforme"}},
+    {kHO,
+     "45",
+     "73.9",
+     "3",
+     "15",
+     "300",
+     {"282.7 cm", "2.61 % (26.1 ‰, 1 sur 38.3)", "4.42 %", "39.2 cm",
+      "58.9 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "4.1", "11.48 m",
+      "Hauteur libre insuffisante\u00a0: il manque 0.1 mm"}},
+    {kHO,
+     "53.05",
+     "100",
+     "3",
+     "",
+     "",
+     {"333.3 cm", "3.00 % (30.0 ‰, 1 sur 33.3)", "4.53 %", "53.1 cm", "---", "---", "---",
+      "Pente au-dessus du maximum"}},
+    {kHO,
+     "60.96",
+     "101.6",
+     "",
+     "",
+     "",
      {"383.0 cm", "2.65 % (26.5 ‰, 1 sur 37.7)", "3.99 %", "---", "---", "---", "---", "---"}},
-    {kHO, "45", "80", "2.5", "", "",
-     {"282.7 cm", "2.83 % (28.3 ‰, 1 sur 35.3)", "4.64 %", "50.9 cm", "---", "---", "---", "Pente au-dessus du maximum"}},
-    {kHO, "30", "120", "4", "", "",
-     {"188.5 cm", "6.37 % (63.7 ‰, 1 sur 15.7)", "9.08 %", "47.7 cm", "---", "---", "---", "Pente au-dessus du maximum"}},
-    {kHO, "0.5", "1", "100", "", "",
+    {kHO,
+     "45",
+     "80",
+     "2.5",
+     "",
+     "",
+     {"282.7 cm", "2.83 % (28.3 ‰, 1 sur 35.3)", "4.64 %", "50.9 cm", "---", "---", "---",
+      "Pente au-dessus du maximum"}},
+    {kHO,
+     "30",
+     "120",
+     "4",
+     "",
+     "",
+     {"188.5 cm", "6.37 % (63.7 ‰, 1 sur 15.7)", "9.08 %", "47.7 cm", "---", "---", "---",
+      "Pente au-dessus du maximum"}},
+    {kHO,
+     "0.5",
+     "1",
+     "100",
+     "",
+     "",
      {"3.1 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "165.74 %", "0.0 cm", "---", "---", "---", "Conforme"}},
-    {kHO, "", "100", "3", "", "",
-     {"---", "---", "---", "53.1 cm", "---", "---", "---", "---"}},
-    {kHO, "53.05", "", "3", "", "",
-     {"333.3 cm", "---", "---", "---", "---", "---", "---", "---"}},
-    {kHO, "53.05", "100", "0", "", "",
+    {kHO, "", "100", "3", "", "", {"---", "---", "---", "53.1 cm", "---", "---", "---", "---"}},
+    {kHO, "53.05", "", "3", "", "", {"333.3 cm", "---", "---", "---", "---", "---", "---", "---"}},
+    {kHO,
+     "53.05",
+     "100",
+     "0",
+     "",
+     "",
      {"333.3 cm", "3.00 % (30.0 ‰, 1 sur 33.3)", "4.53 %", "---", "---", "---", "---", "---"}},
-    {kHO, "-53.05", "-100", "-3", "", "",
-     {"---", "---", "---", "---", "---", "---", "---", "---"}},
-    {kHO, "0", "100", "-", "", "",
-     {"---", "---", "---", "---", "---", "---", "---", "---"}},
-    {kHO, "45", "73.95", "3", "15", "300",
-     {"282.7 cm", "2.62 % (26.2 ‰, 1 sur 38.2)", "4.42 %", "39.2 cm", "59.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "4.1", "11.47 m", "Hauteur libre insuffisante\u00a0: il manque 0.1 mm"}},
-    {kHO, "45", "80", "3", "15.05", "300",
-     {"282.7 cm", "2.83 % (28.3 ‰, 1 sur 35.3)", "4.64 %", "42.4 cm", "65.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "3.8", "10.60 m", "Conforme"}},
-    {kHO, "45", "90.05", "3", "15", "112.5",
-     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.8 cm", "75.1 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "1.2", "3.53 m", "Pente au-dessus du maximum"}},
-    {kHO, "45", "10", "3", "15", "300",
-     {"282.7 cm", "0.35 % (3.5 ‰, 1 sur 282.7)", "2.16 %", "5.3 cm", "-5.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "30.0", "84.82 m", "Hauteur libre insuffisante\u00a0: il manque 64.0 mm"}},
+    {kHO, "-53.05", "-100", "-3", "", "", {"---", "---", "---", "---", "---", "---", "---", "---"}},
+    {kHO, "0", "100", "-", "", "", {"---", "---", "---", "---", "---", "---", "---", "---"}},
+    {kHO,
+     "45",
+     "73.95",
+     "3",
+     "15",
+     "300",
+     {"282.7 cm", "2.62 % (26.2 ‰, 1 sur 38.2)", "4.42 %", "39.2 cm",
+      "59.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "4.1", "11.47 m",
+      "Hauteur libre insuffisante\u00a0: il manque 0.1 mm"}},
+    {kHO,
+     "45",
+     "80",
+     "3",
+     "15.05",
+     "300",
+     {"282.7 cm", "2.83 % (28.3 ‰, 1 sur 35.3)", "4.64 %", "42.4 cm",
+      "65.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "3.8", "10.60 m", "Conforme"}},
+    {kHO,
+     "45",
+     "90.05",
+     "3",
+     "15",
+     "112.5",
+     {"282.7 cm", "3.18 % (31.8 ‰, 1 sur 31.4)", "4.99 %", "47.8 cm",
+      "75.1 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "1.2", "3.53 m", "Pente au-dessus du maximum"}},
+    {kHO,
+     "45",
+     "10",
+     "3",
+     "15",
+     "300",
+     {"282.7 cm", "0.35 % (3.5 ‰, 1 sur 282.7)", "2.16 %", "5.3 cm",
+      "-5.0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)", "30.0", "84.82 m",
+      "Hauteur libre insuffisante\u00a0: il manque 64.0 mm"}},
 };
 
 TEST(RampTexts, GradeAndNeededLength)
@@ -157,17 +308,17 @@ TEST(RampTexts, GradeAndNeededLength)
 
 std::array<std::string, 8> Shown(const HelixTexts& texts)
 {
-    return {texts.turnLength, texts.grade,     texts.curveGrade,  texts.radiusForMaximum,
-            texts.freeHeight, texts.turns,     texts.totalLength, texts.advice};
+    return {texts.turnLength, texts.grade, texts.curveGrade,  texts.radiusForMaximum,
+            texts.freeHeight, texts.turns, texts.totalLength, texts.advice};
 }
 
 TEST(HelixTexts, FiguresAndAdvice)
 {
     for (const auto& c : kHelices) {
-        SCOPED_TRACE("scale " + std::to_string(c.scale) + ": " + c.radius + " cm, " + c.risePerTurn + " mm, " +
-                     c.maximumGrade + " %, " + c.thickness + " mm, " + c.height + " mm");
-        EXPECT_EQ(Shown(ComputeHelixTexts(c.scale, c.radius, c.risePerTurn, c.maximumGrade, c.thickness, c.height,
-                                          kDot)),
+        SCOPED_TRACE("scale " + std::to_string(c.scale) + ": " + c.radius + " cm, " + c.risePerTurn +
+                     " mm, " + c.maximumGrade + " %, " + c.thickness + " mm, " + c.height + " mm");
+        EXPECT_EQ(Shown(ComputeHelixTexts(c.scale, c.radius, c.risePerTurn, c.maximumGrade, c.thickness,
+                                          c.height, kDot)),
                   c.shown);
         std::array<std::string, 8> french = c.shown;
         for (std::string& text : french)
@@ -233,23 +384,24 @@ TEST(SlopeTexts, ABadTextInAnyFieldStopsItsFrame)
 
 TEST(SlopeTexts, ResultsBeyondTheExtendedRangeThrow)
 {
-    EXPECT_THROW(ComputeRampTexts("1e4930", "1e-10", "", kDot), ResultRangeError);  // the grade
-    EXPECT_THROW(ComputeRampTexts("1", "1e4932", "", kDot), ResultRangeError);      // 1 in N
-    EXPECT_THROW(ComputeRampTexts("1e4932", "", "1e-5", kDot), ResultRangeError);   // the run
+    EXPECT_THROW(ComputeRampTexts("1e4930", "1e-10", "", kDot), ResultRangeError); // the grade
+    EXPECT_THROW(ComputeRampTexts("1", "1e4932", "", kDot), ResultRangeError);     // 1 in N
+    EXPECT_THROW(ComputeRampTexts("1e4932", "", "1e-5", kDot), ResultRangeError);  // the run
     const struct {
         const char* fields[5];
     } helices[] = {
-        {{"1e4932", "", "", "", ""}},             // 2πr
-        {{"", "1e4932", "0.01", "", ""}},         // the least radius
-        {{"1e-4950", "1e4931", "", "", ""}},      // the grade
-        {{"", "1e-4950", "", "", "1e4932"}},      // the turns
-        {{"100", "1", "", "", "1e4932"}},         // the total length, 6.3e4932 m
+        {{"1e4932", "", "", "", ""}},        // 2πr
+        {{"", "1e4932", "0.01", "", ""}},    // the least radius
+        {{"1e-4950", "1e4931", "", "", ""}}, // the grade
+        {{"", "1e-4950", "", "", "1e4932"}}, // the turns
+        {{"100", "1", "", "", "1e4932"}},    // the total length, 6.3e4932 m
     };
     for (const auto& h : helices) {
-        SCOPED_TRACE(std::string(h.fields[0]) + " " + h.fields[1] + " " + h.fields[2] + " " + h.fields[3] + " " +
-                     h.fields[4]);
+        SCOPED_TRACE(std::string(h.fields[0]) + " " + h.fields[1] + " " + h.fields[2] + " " + h.fields[3] +
+                     " " + h.fields[4]);
         const auto compute = [&] {
-            return ComputeHelixTexts(kHO, h.fields[0], h.fields[1], h.fields[2], h.fields[3], h.fields[4], kDot);
+            return ComputeHelixTexts(kHO, h.fields[0], h.fields[1], h.fields[2], h.fields[3], h.fields[4],
+                                     kDot);
         };
         EXPECT_THROW(compute(), ResultRangeError);
     }
@@ -302,8 +454,15 @@ TEST(ClearanceTexts, NemHeightsForTheScalesTheStandardLists)
         {2, "II\u00a0: 214 mm, 235 mm sous caténaire"},
         // Ratios the standard does not define: none, F, G, O 1/43.5 and 1/48, OO, T; no
         // selection or an index past the list stands for none.
-        {0, "---"}, {1, "---"}, {3, "---"}, {5, "---"}, {7, "---"}, {9, "---"}, {14, "---"},
-        {-1, "---"}, {15, "---"},
+        {0, "---"},
+        {1, "---"},
+        {3, "---"},
+        {5, "---"},
+        {7, "---"},
+        {9, "---"},
+        {14, "---"},
+        {-1, "---"},
+        {15, "---"},
     };
     for (const auto& [scale, shown] : cases) {
         SCOPED_TRACE("scale item " + std::to_string(scale));

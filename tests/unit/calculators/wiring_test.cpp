@@ -47,7 +47,8 @@ const WiringCase kCases[] = {
     // Exact halves: 0.0125 Ω, 0.125 V, 31.25 %; a section of exactly 0.125 mm².
     {"0,5 mm²", "0.18125", "10", "0.4", "0.2", "0.013 Ω", "0.13 V (31.3 %)", "0.3 m",
      "0.31 mm² (0,34 mm², AWG 22)"},
-    {"0,14 mm²", "0.725", "1", "12", "0.2", "0.179 Ω", "0.18 V (1.5 %)", "0.8 m", "0.13 mm² (0,14 mm², AWG 22)"},
+    {"0,14 mm²", "0.725", "1", "12", "0.2", "0.179 Ω", "0.18 V (1.5 %)", "0.8 m",
+     "0.13 mm² (0,14 mm², AWG 22)"},
     // A section of exactly 1.5 mm² is reached by that row; a hair more needs the next. Without a
     // voltage (empty, zero or negative) the drop is in volts alone.
     {"1,5 mm²", "8.7", "5", "", "1", "0.200 Ω", "1.00 V", "8.7 m", "1.50 mm² (1,5 mm², AWG 14)"},

@@ -39,8 +39,8 @@ engnum::DecimalRead LibraryRead(const std::string& text)
 {
     const engnum::DecimalRead expected = LibraryRead(text);
     const engnum::DecimalRead actual = ReadDecimal(text);
-    if (actual.status == expected.status && actual.value == expected.value
-        && engnum::SignBit(actual.value) == engnum::SignBit(expected.value))
+    if (actual.status == expected.status && actual.value == expected.value &&
+        engnum::SignBit(actual.value) == engnum::SignBit(expected.value))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "\"" << text << "\" read as " << Show(actual.value) << " (status "
@@ -60,15 +60,40 @@ std::string RandomDigits(std::mt19937_64& random, int count)
 TEST(ReadDecimal, KnownTexts)
 {
     const std::string texts[] = {
-        "0", "-0", "+0", "0.0", ".5", "1.", "-.25", "+2.5", "0.1", "2.37", "1e3", "1E+2", "25e-2",
-        "12.3456789012345678901", "12345678901234567890123456789012",
+        "0",
+        "-0",
+        "+0",
+        "0.0",
+        ".5",
+        "1.",
+        "-.25",
+        "+2.5",
+        "0.1",
+        "2.37",
+        "1e3",
+        "1E+2",
+        "25e-2",
+        "12.3456789012345678901",
+        "12345678901234567890123456789012",
         // 2^64 + 1 and 2^64 + 3: exact halfway cases, to even (down, then up)
-        "18446744073709551617", "18446744073709551619",
+        "18446744073709551617",
+        "18446744073709551619",
         // the range's ends
-        "1.18973149535723176502e4932", "1.18973149535723176503e4932", "1.2e4932", "1e4933",
-        "3.36210314311209350626e-4932", "3.362103143112093506262e-4932", "3.3621e-4932",
-        "1e-4940", "3.6451995318824746025e-4951", "1.9e-4951", "1.8e-4951", "1e-5000",
-        "1e99999999999999999999", "1e-99999999999999999999", "0e99999",
+        "1.18973149535723176502e4932",
+        "1.18973149535723176503e4932",
+        "1.2e4932",
+        "1e4933",
+        "3.36210314311209350626e-4932",
+        "3.362103143112093506262e-4932",
+        "3.3621e-4932",
+        "1e-4940",
+        "3.6451995318824746025e-4951",
+        "1.9e-4951",
+        "1.8e-4951",
+        "1e-5000",
+        "1e99999999999999999999",
+        "1e-99999999999999999999",
+        "0e99999",
         // many digits: the reader must look at all of them
         "0.1000000000000000000013552527156068805425093160010874271392822265625",
         "0.10000000000000000000135525271560688054250931600108742713928222656250001",
@@ -81,8 +106,8 @@ TEST(ReadDecimal, KnownTexts)
 
 TEST(ReadDecimal, RejectsWhatIsNotADecimalText)
 {
-    for (const char* text : {"", "-", "+", ".", "-.", "e5", "1e", "1e+", "1.2.3", "1..2", " 1", "1 ",
-                             "inf", "nan", "0x1p3", "1,5", "1'000", "--1", "+-1", "1e2.5"}) {
+    for (const char* text : {"",   "-",  "+",   ".",   "-.",    "e5",  "1e",    "1e+", "1.2.3", "1..2",
+                             " 1", "1 ", "inf", "nan", "0x1p3", "1,5", "1'000", "--1", "+-1",   "1e2.5"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ReadDecimal(text).status, DecimalStatus::invalid);
         EXPECT_EQ(ReadDecimal(text).value, 0);
@@ -162,17 +187,38 @@ TEST(NumberLiterals, AreTheNearestValuesOfTheirDecimalText)
     // The compiler rounds these long double literals correctly to the extended format.
     SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED();
     const std::pair<Number, long double> cases[] = {
-        {0.00254_num, 0.00254L}, {1.43_num, 1.43L},       {1.24_num, 1.24L},
-        {0.83_num, 0.83L},       {0.8_num, 0.8L},         {0.75_num, 0.75L},
-        {0.7_num, 0.7L},         {0.55_num, 0.55L},       {0.4_num, 0.4L},
-        {1.6_num, 1.6L},         {1.7_num, 1.7L},         {2.1_num, 2.1L},
-        {2.3_num, 2.3L},         {2.6_num, 2.6L},         {2.8_num, 2.8L},
-        {3.1_num, 3.1L},         {3.5_num, 3.5L},         {0.02_num, 0.02L},
-        {0.002_num, 0.002L},     {1.25_num, 1.25L},       {0.00005_num, 0.00005L},
-        {0.005_num, 0.005L},     {0.0051_num, 0.0051L},   {0.0052_num, 0.0052L},
-        {20.32_num, 20.32L},     {22.5_num, 22.5L},       {43.5_num, 43.5L},
-        {76.2_num, 76.2L},       {1000.0_num, 1000.0L},   {240_num, 240.0L},
-        {1e30_num, 1e30L},       {1e-30_num, 1e-30L},
+        {0.00254_num, 0.00254L},
+        {1.43_num, 1.43L},
+        {1.24_num, 1.24L},
+        {0.83_num, 0.83L},
+        {0.8_num, 0.8L},
+        {0.75_num, 0.75L},
+        {0.7_num, 0.7L},
+        {0.55_num, 0.55L},
+        {0.4_num, 0.4L},
+        {1.6_num, 1.6L},
+        {1.7_num, 1.7L},
+        {2.1_num, 2.1L},
+        {2.3_num, 2.3L},
+        {2.6_num, 2.6L},
+        {2.8_num, 2.8L},
+        {3.1_num, 3.1L},
+        {3.5_num, 3.5L},
+        {0.02_num, 0.02L},
+        {0.002_num, 0.002L},
+        {1.25_num, 1.25L},
+        {0.00005_num, 0.00005L},
+        {0.005_num, 0.005L},
+        {0.0051_num, 0.0051L},
+        {0.0052_num, 0.0052L},
+        {20.32_num, 20.32L},
+        {22.5_num, 22.5L},
+        {43.5_num, 43.5L},
+        {76.2_num, 76.2L},
+        {1000.0_num, 1000.0L},
+        {240_num, 240.0L},
+        {1e30_num, 1e30L},
+        {1e-30_num, 1e-30L},
 #if LDBL_MAX_EXP == 16384 // a literal beyond a smaller long double would not compile cleanly
         {1.5e4000_num, 1.5e4000L},
 #endif
@@ -270,14 +316,14 @@ protected:
         SKIP_UNLESS_LONG_DOUBLE_IS_EXTENDED();
     }
 
-    static ::testing::AssertionResult Same(const char* op, long double a, long double b,
-                                           const Number& actual, long double expected)
+    static ::testing::AssertionResult Same(const char* op, long double a, long double b, const Number& actual,
+                                           long double expected)
     {
         if (actual == Number(expected) && engnum::SignBit(actual) == std::signbit(expected))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << Show(Number(a)) << " " << op << " " << Show(Number(b)) << " gave "
-               << Show(actual) << ", the x87 unit " << Show(Number(expected));
+               << Show(Number(a)) << " " << op << " " << Show(Number(b)) << " gave " << Show(actual)
+               << ", the x87 unit " << Show(Number(expected));
     }
 
     static void ExpectAllFour(long double a, long double b)
@@ -366,8 +412,8 @@ TEST(RationalPower, WithinOneUnitOfTheTrueValue)
     for (const Case& c : cases) {
         const Number nearest = ReadDecimal(c.reference).value;
         const Number power = engnum::RationalPower(c.base, c.numerator, c.denominator);
-        const bool withinOneUnit = power == nearest || power == engnum::NextAfter(nearest, Number{0})
-                                   || power == engnum::NextAfter(nearest, 2 * nearest);
+        const bool withinOneUnit = power == nearest || power == engnum::NextAfter(nearest, Number{0}) ||
+                                   power == engnum::NextAfter(nearest, 2 * nearest);
         EXPECT_TRUE(withinOneUnit) << Show(c.base) << "^(" << c.numerator << "/" << c.denominator
                                    << ") = " << Show(power) << ", not " << c.reference;
     }

@@ -21,10 +21,10 @@ namespace {
 
 using engnum::FormatWithPrefix;
 using engnum::IntegerDigits;
-using engnum::PowerOfTen;
-using engnum::ScaledDecimalDigits;
 using engnum::Ldexp;
 using engnum::NextAfter;
+using engnum::PowerOfTen;
+using engnum::ScaledDecimalDigits;
 using namespace number_testing;
 
 struct Case {
@@ -86,9 +86,8 @@ TEST(FormatWithPrefix, EdgeCases)
 
 TEST(FormatWithPrefix, EveryRowFromItsLowerBoundToJustBelowItsUpperBound)
 {
-    const std::array<std::string_view, 17> symbols{
-        " y", " z", " a", " f", " p", " n", " \u00b5", " m", " ",
-        " k", " M", " G", " T", " P", " E", " Z", " Y"};
+    const std::array<std::string_view, 17> symbols{" y", " z", " a", " f", " p", " n", " \u00b5", " m", " ",
+                                                   " k", " M", " G", " T", " P", " E", " Z",      " Y"};
     for (std::size_t row = 0; row < symbols.size(); ++row) {
         const int exponent = -24 + 3 * static_cast<int>(row);
         // The nearest extended value of each power of ten is exactly the bound.
@@ -101,8 +100,7 @@ TEST(FormatWithPrefix, EveryRowFromItsLowerBoundToJustBelowItsUpperBound)
         if (row > 0) {
             // Just below the bound stays in the row beneath and rounds up to 1000 there.
             const Number below = NextAfter(bound, Number{0});
-            EXPECT_EQ(FormatWithPrefix("0.00", below), "1000.00" + std::string(symbols[row - 1]))
-                << power;
+            EXPECT_EQ(FormatWithPrefix("0.00", below), "1000.00" + std::string(symbols[row - 1])) << power;
         }
     }
 }
@@ -116,7 +114,7 @@ TEST(FormatWithPrefix, ExactHalvesRoundAwayFromZero)
         {-1.125_num, "0.00", "-1.13 "},
         {2.5_num, "0", "3 "},
         {999.5_num, "0", "1000 "},
-        {6250, "0.0", "6.3 k"},    // 6250 / 1000 is exactly 6.25
+        {6250, "0.0", "6.3 k"}, // 6250 / 1000 is exactly 6.25
         {-6250, "0.0", "-6.3 k"},
         // one unit in the last place below a half goes down
         {NextAfter(6.25_num, Number{0}), "0.0", "6.2 "},
@@ -130,8 +128,8 @@ TEST(FormatWithPrefix, ExactHalvesRoundAwayFromZero)
 
 TEST(FormatWithPrefix, LocaleSeparator)
 {
-    ExpectFormats(
-        {{0.00254_num, "0.00", "2,54 m"}, {-31.25_num, "0.0", "-31,3 "}, {1500, "0.0", "1,5 k"}}, ",");
+    ExpectFormats({{0.00254_num, "0.00", "2,54 m"}, {-31.25_num, "0.0", "-31,3 "}, {1500, "0.0", "1,5 k"}},
+                  ",");
     // any UTF-8 text, here the Arabic decimal separator
     ExpectFormats({{0.00254_num, "0.00", "2\u066b54 m"}}, "\u066b");
     // no decimals, no separator
@@ -279,9 +277,8 @@ TEST(ScaledDecimalDigits, MatchesTheExactExpansionRoundedHalfUp)
     std::uniform_int_distribution<int> shortExponent(-40, 10);
     for (int i = 0; i < 20000; ++i) {
         const bool wide = i % 2 == 0;
-        const Number magnitude =
-            wide ? Ldexp(Number(random() | (1ull << 63)), wideExponent(random))
-                 : Ldexp(Number(shortSignificand(random)), shortExponent(random));
+        const Number magnitude = wide ? Ldexp(Number(random() | (1ull << 63)), wideExponent(random))
+                                      : Ldexp(Number(shortSignificand(random)), shortExponent(random));
         const Number value = i % 3 == 0 ? -magnitude : magnitude;
         const int d = decimals(random);
         // At most 214 fractional binary digits here, so 260 decimals are the whole expansion.
@@ -301,8 +298,18 @@ TEST(ScaledDecimalDigits, NonFiniteGivesEmptyText)
 
 TEST(IntegerDigits, PrintsTheExactBinaryValue)
 {
-    const Number values[] = {0, 1, 7, 1e18_num, 1e19_num, 1e27_num, 1e28_num, 1e30_num,
-                             Ldexp(1, 64), 123456789e20_num, 1e100_num, 1e1000_num,
+    const Number values[] = {0,
+                             1,
+                             7,
+                             1e18_num,
+                             1e19_num,
+                             1e27_num,
+                             1e28_num,
+                             1e30_num,
+                             Ldexp(1, 64),
+                             123456789e20_num,
+                             1e100_num,
+                             1e1000_num,
                              std::numeric_limits<Number>::max()};
     if (kLongDoubleIsExtended) {
         for (const Number& value : values)
@@ -320,9 +327,8 @@ TEST(PowerOfTen, IsTheNearestExtendedValue)
     // the reference where it reads the same format, the project's reader elsewhere.
     for (int e = -27; e <= engnum::kMaxDecimalExponent; ++e) {
         const std::string text = "1e" + std::to_string(e);
-        const Number expected = kLongDoubleIsExtended
-                                    ? Number(std::strtold(text.c_str(), nullptr))
-                                    : engnum::ReadDecimal(text).value;
+        const Number expected = kLongDoubleIsExtended ? Number(std::strtold(text.c_str(), nullptr))
+                                                      : engnum::ReadDecimal(text).value;
         ASSERT_EQ(PowerOfTen(e), expected) << text;
     }
     EXPECT_EQ(PowerOfTen(engnum::kMaxDecimalExponent + 1), std::numeric_limits<Number>::infinity());

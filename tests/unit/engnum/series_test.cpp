@@ -46,10 +46,9 @@ Number SeriesValue(int hundredths, int exponent)
 ::testing::AssertionResult IsSeriesValue(Number actual, Number expected)
 {
     const bool oneUlpAllowed = engnum::Abs(expected) < 10;
-    if (actual == expected
-        || (oneUlpAllowed
-            && (actual == engnum::NextAfter(expected, Number{0})
-                || actual == engnum::NextAfter(expected, std::numeric_limits<Number>::infinity()))))
+    if (actual == expected ||
+        (oneUlpAllowed && (actual == engnum::NextAfter(expected, Number{0}) ||
+                           actual == engnum::NextAfter(expected, std::numeric_limits<Number>::infinity()))))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << Show(actual) << ", expected " << Show(expected);
 }
@@ -70,8 +69,8 @@ struct Case {
 TEST(RoundToSeries, WorkedExamples)
 {
     const Case cases[] = {
-        {515, 560}, {495, 510},      {470, 470},   {471, 510}, {65, 68}, {4.705_num, 4.7_num},
-        {1234, 1300}, {9.996_num, 10}, {1000, 1000}, {0.5_num, 1},  {0, 0},   {-5, 0},
+        {515, 560},   {495, 510},      {470, 470},   {471, 510},   {65, 68}, {4.705_num, 4.7_num},
+        {1234, 1300}, {9.996_num, 10}, {1000, 1000}, {0.5_num, 1}, {0, 0},   {-5, 0},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(IsSeriesValue(RoundToSeries(24, c.input), c.expected)) << "input " << c.input;
@@ -81,17 +80,37 @@ TEST(RoundToSeries, EdgeCases)
 {
     const Case cases[] = {
         // series values give themselves back, in every decade
-        {1, 1}, {10, 10}, {100, 100}, {1000, 1000}, {2.2_num, 2.2_num}, {22, 22}, {220, 220},
-        {22000, 22000}, {68, 68}, {4700, 4700},
+        {1, 1},
+        {10, 10},
+        {100, 100},
+        {1000, 1000},
+        {2.2_num, 2.2_num},
+        {22, 22},
+        {220, 220},
+        {22000, 22000},
+        {68, 68},
+        {4700, 4700},
         // one key above a series value goes to the next
-        {471, 510}, {12.1_num, 13},
+        {471, 510},
+        {12.1_num, 13},
         // the top of a decade goes to the next decade
-        {9.996_num, 10}, {995, 1000}, {99.9_num, 100}, {9999, 10000},
+        {9.996_num, 10},
+        {995, 1000},
+        {99.9_num, 100},
+        {9999, 10000},
         // below 1 everything gives 1, however small
-        {0.5_num, 1}, {0.68_num, 1}, {0.0333_num, 1}, {0.99999_num, 1}, {1e-300_num, 1},
+        {0.5_num, 1},
+        {0.68_num, 1},
+        {0.0333_num, 1},
+        {0.99999_num, 1},
+        {1e-300_num, 1},
         {LeastPositive(), 1},
         // not above 0 gives 0
-        {0, 0}, {-0.0_num, 0}, {-5, 0}, {-1e-30_num, 0}, {-1e30_num, 0},
+        {0, 0},
+        {-0.0_num, 0},
+        {-5, 0},
+        {-1e-30_num, 0},
+        {-1e30_num, 0},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(IsSeriesValue(RoundToSeries(24, c.input), c.expected)) << "input " << c.input;
@@ -104,8 +123,7 @@ TEST(RoundToSeries, EverySeriesValueGivesItselfInEveryDecade)
     for (int exponent = 0; exponent <= 20; ++exponent) {
         for (const int entry : e24) {
             const Number value = SeriesValue(entry, exponent);
-            EXPECT_TRUE(IsSeriesValue(RoundToSeries(24, value), value))
-                << entry << "e" << exponent - 2;
+            EXPECT_TRUE(IsSeriesValue(RoundToSeries(24, value), value)) << entry << "e" << exponent - 2;
         }
     }
 }
@@ -142,8 +160,7 @@ TEST(RoundToSeries, RandomValuesRoundUpFromTheirFirstThreeDigits)
     std::mt19937_64 random(20240611);
     std::uniform_int_distribution<int> binaryExponent(-20, 140); // about 10^-6 to 10^42
     for (int i = 0; i < 20000; ++i) {
-        const Number value =
-            engnum::Ldexp(Number(random() | 1u), binaryExponent(random) - 64);
+        const Number value = engnum::Ldexp(Number(random() | 1u), binaryExponent(random) - 64);
         const Number result = RoundToSeries(24, value);
         if (value < 1) {
             EXPECT_EQ(result, 1) << "value " << value;
@@ -171,8 +188,8 @@ TEST(RoundToSeries, RandomValuesRoundUpFromTheirFirstThreeDigits)
 TEST(RoundToSeries, LargeValuesKeepTheirDecade)
 {
     const Case cases[] = {
-        {4.65e30_num, 4.7e30_num}, {1e40_num, 1e40_num}, {9.2e100_num, 1e101_num}, {1.5e4000_num, 1.5e4000_num},
-        {1.0e4932_num, 1.0e4932_num},
+        {4.65e30_num, 4.7e30_num},    {1e40_num, 1e40_num},         {9.2e100_num, 1e101_num},
+        {1.5e4000_num, 1.5e4000_num}, {1.0e4932_num, 1.0e4932_num},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(IsCloseTo(RoundToSeries(24, c.input), c.expected)) << "input " << c.input;

@@ -20,8 +20,10 @@ TEST(Declarations, PositionsNameTheirStrings)
     } rows[] = {
         {Decl::mainformtitle, "declarations.mainformtitle", "Corvane.vx"},
         {Decl::quitstring, "declarations.quitstring", "Quitter"},
-        {Decl::ledstrings + calc::LedColourIndex("redledstring"), "declarations.redledstring", "Rouge (1.7V)"},
-        {Decl::ledstrings + calc::LedColourIndex("whiteledstring"), "declarations.whiteledstring", "Blanc (3.5V)"},
+        {Decl::ledstrings + calc::LedColourIndex("redledstring"), "declarations.redledstring",
+         "Rouge (1.7V)"},
+        {Decl::ledstrings + calc::LedColourIndex("whiteledstring"), "declarations.whiteledstring",
+         "Blanc (3.5V)"},
     };
     const StringGroup group = MakeWindowDeclarations();
     ASSERT_EQ(group.size(), Decl::ledstrings + calc::kLedColours.size());
@@ -60,10 +62,10 @@ TEST(Declarations, StartWithTheirBuiltInTextAsCurrentText)
 TEST(Declarations, AccentedTextsAreUtf8)
 {
     const StringGroup group = MakeWindowDeclarations();
-    EXPECT_EQ(group.current(Decl::scalestring), "\xC3\x89" "chelle");
+    EXPECT_EQ(group.current(Decl::scalestring), "\xC3\x89"
+                                                "chelle");
     EXPECT_EQ(group.current(Decl::aboutstring), "\xC3\x80 propos...");
-    EXPECT_EQ(group.current(Decl::descriptionstring),
-              "Calculatrice pour le mod\xC3\xA9lisme ferroviaire.");
+    EXPECT_EQ(group.current(Decl::descriptionstring), "Calculatrice pour le mod\xC3\xA9lisme ferroviaire.");
     EXPECT_EQ(group.current(Decl::ledstrings + calc::LedColourIndex("bluledstring")), "Bleue (2.6V)");
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 std::string Entry(const char* name, const char* msgid, const char* msgstr)
 {
-    return std::string("#: declarations.") + name + "\nmsgid \"" + msgid + "\"\nmsgstr \"" + msgstr + "\"\n\n";
+    return std::string("#: declarations.") + name + "\nmsgid \"" + msgid + "\"\nmsgstr \"" + msgstr +
+           "\"\n\n";
 }
 
 std::string Utf8(const std::filesystem::path& path)
@@ -101,7 +102,8 @@ TEST_F(ChooseTranslationPatternTest, EachFileIsTakenWhereItIsFound)
             fresh.write("start/Languages/Corvane_vx." + code + ".po",
                         Entry("quitstring", "Quitter", ("start " + code).c_str()));
         for (const std::string& code : c.installedFiles)
-            fresh.write(installed + code + ".po", Entry("quitstring", "Quitter", ("installed " + code).c_str()));
+            fresh.write(installed + code + ".po",
+                        Entry("quitstring", "Quitter", ("installed " + code).c_str()));
         testing::WorkingDirectory cwd(fresh.path() / "start");
 
         StringGroup group = MakeWindowDeclarations();
@@ -113,13 +115,15 @@ TEST_F(ChooseTranslationPatternTest, EachFileIsTakenWhereItIsFound)
 
 TEST_F(ChooseTranslationPatternTest, ProgramFolderWithAccentsAndSpacesIsRead)
 {
-    const std::filesystem::path program = dir.path() / std::filesystem::path(u8"Modèles ferroviaires") / "bin";
+    const std::filesystem::path program =
+        dir.path() / std::filesystem::path(u8"Modèles ferroviaires") / "bin";
     std::filesystem::create_directories(program);
     const std::filesystem::path installed =
         (program / std::filesystem::path(kInstalledLanguagesFolder)).lexically_normal();
     std::filesystem::create_directories(installed);
     {
-        std::ofstream(installed / "Corvane_vx.nl.po", std::ios::binary) << Entry("quitstring", "Quitter", "Afsluiten");
+        std::ofstream(installed / "Corvane_vx.nl.po", std::ios::binary)
+            << Entry("quitstring", "Quitter", "Afsluiten");
     }
 
     StringGroup group = MakeWindowDeclarations();

@@ -103,9 +103,11 @@ TEST(ShippedLanguages, GermanUserSeesGermanTexts)
     StringGroup group = MakeWindowDeclarations();
     const std::string pattern = (kLanguages / "Corvane_vx.%s.po").generic_string();
     EXPECT_EQ(TranslateStringGroup(group, pattern, "de_DE", "de"), 1);
-    EXPECT_EQ(group.current(Decl::scalestring), "Ma\xC3\x9F" "stab");
+    EXPECT_EQ(group.current(Decl::scalestring), "Ma\xC3\x9F"
+                                                "stab");
     EXPECT_EQ(group.current(Decl::quitstring), "Beenden");
-    EXPECT_EQ(group.current(Decl::aboutstring), "\xC3\x9C" "ber...");
+    EXPECT_EQ(group.current(Decl::aboutstring), "\xC3\x9C"
+                                                "ber...");
     EXPECT_EQ(CurrentText(group, "declarations.whiteledstring"), "Wei\xC3\x9F (3.5V)");
 }
 

@@ -68,13 +68,12 @@ constexpr std::size_t kBytesPerFileByte = 64;
 
 const CostCase kCostCases[] = {
     // One long translation, then thousands of twins that borrow it: under one identifier...
-    {"TwinsUnderOneIdentifier",
-     Entry("a", "", kLong) + Repeated("#: a\n", 4000)},
+    {"TwinsUnderOneIdentifier", Entry("a", "", kLong) + Repeated("#: a\n", 4000)},
     // ...under the wanted identifiers...
-    {"TwinsUnderWantedIdentifiers",
-     Entry("declarations.quitstring", "Quitter", kLong) +
-         Repeated(Entry("declarations.quitstring", "Quitter", "") + Entry("declarations.aboutstring", "Quitter", ""),
-                  1000)},
+    {"TwinsUnderWantedIdentifiers", Entry("declarations.quitstring", "Quitter", kLong) +
+                                        Repeated(Entry("declarations.quitstring", "Quitter", "") +
+                                                     Entry("declarations.aboutstring", "Quitter", ""),
+                                                 1000)},
     // ...and twins of a wanted source text under identifiers nobody asks for.
     {"TwinsOfAWantedSourceText",
      Entry("x.first", "Quitter", kLong) + Repeated(Entry("x.twin", "Quitter", ""), 2000)},
@@ -83,7 +82,8 @@ const CostCase kCostCases[] = {
      [] {
          std::string out;
          for (int i = 0; i < 4000; ++i)
-             out += Entry("x.id" + std::to_string(i), "text " + std::to_string(i), "Text " + std::to_string(i));
+             out +=
+                 Entry("x.id" + std::to_string(i), "text " + std::to_string(i), "Text " + std::to_string(i));
          return out;
      }()},
 };
@@ -109,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(, PoReaderCost, testing::ValuesIn(kCostCases),
 // The lent translation is still there for the twins that ask for it.
 TEST(PoReaderCostFixture, TwinsStillBorrowTheTranslation)
 {
-    const PoTables tables = ReadPo(kCostCases[1].content,
-                                   PoKeys{{"declarations.aboutstring"}, {}});
+    const PoTables tables = ReadPo(kCostCases[1].content, PoKeys{{"declarations.aboutstring"}, {}});
     ASSERT_EQ(tables.byIdentifier.count("declarations.aboutstring"), 1u);
     EXPECT_EQ(tables.byIdentifier.at("declarations.aboutstring"), kLong);
 }

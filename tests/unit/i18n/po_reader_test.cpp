@@ -60,13 +60,16 @@ const PoCase kPoCases[] = {
                "#: declarations.elsewhere\nmsgid \"Exit\"\nmsgstr \"Beenden\"\n",
      {}},
     {"FileWithoutReferenceLinesTranslatesNothing",
-     kHeader + "msgid \"Quitter\"\nmsgstr \"Quit\"\n\nmsgid \"\xC3\x89" "chelle\"\nmsgstr \"Scale\"\n",
+     kHeader + "msgid \"Quitter\"\nmsgstr \"Quit\"\n\nmsgid \"\xC3\x89"
+               "chelle\"\nmsgstr \"Scale\"\n",
      {}},
     {"MsgidMatchesExactly",
-     kHeader + "#: unknown.id\nmsgid \"\xC3\x89" "chelle\"\nmsgstr \"Scale\"\n",
+     kHeader + "#: unknown.id\nmsgid \"\xC3\x89"
+               "chelle\"\nmsgstr \"Scale\"\n",
      {{Decl::scalestring, "Scale"}}},
     {"MsgidDifferingInAccentOrCaseDoesNotMatch",
-     kHeader + "#: a.b\nmsgid \"Echelle\"\nmsgstr \"1\"\n#: a.c\nmsgid \"\xC3\xA9" "chelle\"\nmsgstr \"2\"\n"
+     kHeader + "#: a.b\nmsgid \"Echelle\"\nmsgstr \"1\"\n#: a.c\nmsgid \"\xC3\xA9"
+               "chelle\"\nmsgstr \"2\"\n"
                "#: a.d\nmsgid \"QUITTER\"\nmsgstr \"3\"\n#: a.e\nmsgid \"Resultats\"\nmsgstr \"4\"\n"
                "#: a.f\nmsgid \"Quitter \"\nmsgstr \"5\"\n",
      {}},
@@ -76,8 +79,11 @@ const PoCase kPoCases[] = {
      {{Decl::quitstring, "by identifier"}}},
     {"Iso88591HeaderStillReadAsUtf8",
      "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
-     "#: declarations.scalestring\nmsgid \"\xC3\x89" "chelle\"\nmsgstr \"Ma\xC3\x9F" "stab\"\n",
-     {{Decl::scalestring, "Ma\xC3\x9F" "stab"}}},
+     "#: declarations.scalestring\nmsgid \"\xC3\x89"
+     "chelle\"\nmsgstr \"Ma\xC3\x9F"
+     "stab\"\n",
+     {{Decl::scalestring, "Ma\xC3\x9F"
+                          "stab"}}},
     {"HeaderTakesNoPartInLookUp",
      "msgid \"Quitter\"\nmsgstr \"Quit\"\n\n#: declarations.scalestring\nmsgid \"x\"\nmsgstr \"Scale\"\n",
      {{Decl::scalestring, "Scale"}}},
@@ -96,14 +102,18 @@ const PoCase kPoCases[] = {
     {"TwinWithoutContextAnswersBesideContextEntry",
      kHeader + "#: declarations.quitstring\nmsgctxt \"menu\"\nmsgid \"Quitter\"\nmsgstr \"Men\xC3\xBC\"\n\n"
                "#: unknown.id\nmsgid \"Quitter\"\nmsgstr \"Beenden\"\n"
-               "#: declarations.scalestring\nmsgid \"x\"\nmsgstr \"Ma\xC3\x9F" "stab\"\n",
-     {{Decl::quitstring, "Beenden"}, {Decl::scalestring, "Ma\xC3\x9F" "stab"}}},
+               "#: declarations.scalestring\nmsgid \"x\"\nmsgstr \"Ma\xC3\x9F"
+               "stab\"\n",
+     {{Decl::quitstring, "Beenden"},
+      {Decl::scalestring, "Ma\xC3\x9F"
+                          "stab"}}},
     {"ContextOfSecondMessageLeavesTheFirstAlone",
      kHeader + "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgstr \"Quit\"\n"
                "msgctxt \"menu\"\nmsgid \"Quitter\"\nmsgstr \"Beenden\"\n",
      {{Decl::quitstring, "Quit"}}},
     {"PluralFormsAreNotMsgstr",
-     kHeader + "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgid_plural \"Quitters\"\nmsgstr[0] \"Quit\"\n",
+     kHeader +
+         "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgid_plural \"Quitters\"\nmsgstr[0] \"Quit\"\n",
      {}},
     {"PluralLinesJoinNeitherMsgidNorMsgstr",
      kHeader + "#: unknown.id\nmsgid \"Quitter\"\nmsgid_plural \"\"\n\"Quitters\"\nmsgstr \"Quit\"\n"
@@ -111,7 +121,8 @@ const PoCase kPoCases[] = {
      {{Decl::quitstring, "Quit"}}},
     {"SecondMessageUnderOneReferenceHasNoIdentifier",
      kHeader + "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgstr \"Quit\"\n"
-               "msgid \"\xC3\x89" "chelle\"\nmsgstr \"Scale\"\n",
+               "msgid \"\xC3\x89"
+               "chelle\"\nmsgstr \"Scale\"\n",
      {{Decl::quitstring, "Quit"}}},
     {"FirstOfRepeatedIdentifiersWins",
      kHeader + "#: declarations.quitstring\nmsgid \"a\"\nmsgstr \"first\"\n"
@@ -129,7 +140,8 @@ const PoCase kPoCases[] = {
      kHeader + "#: declarations.quitstring\nmsgid \"Quitter\nmsgstr \"Quit\n",
      {{Decl::quitstring, "Quit"}}},
     {"TruncatedFileKeepsWhatCame",
-     kHeader + "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgstr \"Quit\"\n#: declarations.scalestring\nmsgid \"\xC3",
+     kHeader + "#: declarations.quitstring\nmsgid \"Quitter\"\nmsgstr \"Quit\"\n#: "
+               "declarations.scalestring\nmsgid \"\xC3",
      {{Decl::quitstring, "Quit"}}},
     {"EmptyFile", "", {}},
 };
@@ -157,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PoRules, ::testing::ValuesIn(kPoCases),
 
 TEST(PoReader, KeepsOnlyReferencedTranslatedEntriesInBothTables)
 {
-    const PoTables tables = ReadPo(kHeader +
-                                   "#: Declarations:Quitstring\nmsgid \"Quitter\"\nmsgstr \"Quit\"\n"
-                                   "#: declarations.aboutstring\nmsgid \"About\"\nmsgstr \"\"\n"
-                                   "#: \nmsgid \"No id\"\nmsgstr \"dropped\"\n");
+    const PoTables tables =
+        ReadPo(kHeader + "#: Declarations:Quitstring\nmsgid \"Quitter\"\nmsgstr \"Quit\"\n"
+                         "#: declarations.aboutstring\nmsgid \"About\"\nmsgstr \"\"\n"
+                         "#: \nmsgid \"No id\"\nmsgstr \"dropped\"\n");
     EXPECT_EQ(tables.byIdentifier,
               (std::map<std::string, std::string, std::less<>>{{"declarations.quitstring", "Quit"}}));
     EXPECT_EQ(tables.bySource, (std::map<std::string, std::string, std::less<>>{{"Quitter", "Quit"}}));
@@ -172,12 +184,14 @@ TEST(PoReader, KeepsOnlyWantedKeys)
     // untranslated wanted entry still borrows the first translation of its msgid.
     std::string content = kHeader;
     for (int i = 0; i < 1000; ++i)
-        content += "#: other.s" + std::to_string(i) + "\nmsgid \"t" + std::to_string(i) + "\"\nmsgstr \"x\"\n";
+        content +=
+            "#: other.s" + std::to_string(i) + "\nmsgid \"t" + std::to_string(i) + "\"\nmsgstr \"x\"\n";
     content += "#: declarations.quitstring\nmsgid \"t7\"\nmsgstr \"\"\n"
                "#: other.about\nmsgid \"About\"\nmsgstr \"Infos\"\n";
     const PoKeys wanted{{"declarations.quitstring", "declarations.scalestring"}, {"About", "Quitter"}};
     const PoTables tables = ReadPo(content, wanted);
-    EXPECT_EQ(tables.byIdentifier, (std::map<std::string, std::string, std::less<>>{{"declarations.quitstring", "x"}}));
+    EXPECT_EQ(tables.byIdentifier,
+              (std::map<std::string, std::string, std::less<>>{{"declarations.quitstring", "x"}}));
     EXPECT_EQ(tables.bySource, (std::map<std::string, std::string, std::less<>>{{"About", "Infos"}}));
 
     // What is kept is what the unfiltered reading gives for those keys.

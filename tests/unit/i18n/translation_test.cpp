@@ -24,7 +24,8 @@ namespace {
 
 std::string Entry(const char* name, const char* msgid, const char* msgstr)
 {
-    return std::string("#: declarations.") + name + "\nmsgid \"" + msgid + "\"\nmsgstr \"" + msgstr + "\"\n\n";
+    return std::string("#: declarations.") + name + "\nmsgid \"" + msgid + "\"\nmsgstr \"" + msgstr +
+           "\"\n\n";
 }
 
 const std::string kFrench = Entry("quitstring", "Quitter", "Sortir") + Entry("aboutstring", "x", "Infos...");
