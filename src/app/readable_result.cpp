@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -19,7 +20,12 @@ int InkWidth(const QFontMetrics& metrics, const QString& text)
 
 class ResultElider final : public QObject {
 public:
-    explicit ResultElider(QLabel& label) : QObject(&label), m_label(label), m_whole(label.text())
+    explicit ResultElider(QLabel& label)
+        : QObject(&label),
+          m_label(label),
+          m_whole(label.text()),
+          m_name(label.accessibleName()),
+          m_description(label.accessibleDescription())
     {
         setObjectName(QStringLiteral("corvaneResultElider"));
         label.installEventFilter(this);
@@ -81,6 +87,13 @@ private:
         const int room = textRoom();
         if (InkWidth(metrics, m_whole) <= room)
             return m_whole;
+        // A label that wraps shows every line whole as long as no word is wider than itself.
+        if (m_label.wordWrap()) {
+            const QStringList words = m_whole.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (std::all_of(words.begin(), words.end(),
+                            [&](const QString& word) { return InkWidth(metrics, word) <= room; }))
+                return m_whole;
+        }
         for (int width = room; width > 0; --width) {
             const QString shortened = metrics.elidedText(m_whole, Qt::ElideMiddle, width);
             if (!shortened.isEmpty() && InkWidth(metrics, shortened) <= room)
@@ -96,17 +109,24 @@ private:
         const bool cut = shown != m_whole;
         if (m_label.text() != shown)
             m_label.setText(shown);
-        // A screen reader names a result by its text; a shortened one by the whole text instead.
-        m_label.setAccessibleName(cut ? m_whole : QString());
+        // A screen reader names a result by its text (or the name it was given); a shortened one
+        // by the whole text instead.
+        m_label.setAccessibleName(cut ? m_whole : m_name);
         QString tip = cut ? m_whole : QString();
         if (!m_note.isEmpty())
             tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + m_note;
         m_label.setToolTip(tip);
-        m_label.setAccessibleDescription(m_note);
+        // A description the label was given (what the figure is) stays, the note after it.
+        QString description = m_description;
+        if (!m_note.isEmpty())
+            description += (description.isEmpty() ? QString() : QStringLiteral("\n")) + m_note;
+        m_label.setAccessibleDescription(description);
     }
 
     QLabel& m_label;
     QString m_whole;
+    QString m_name;
+    QString m_description;
     QString m_note;
 };
 
@@ -124,4 +144,27 @@ QString WholeResultText(const QLabel& label)
             label.findChild<ResultElider*>(QStringLiteral("corvaneResultElider"), Qt::FindDirectChildrenOnly))
         return elider->whole();
     return label.text();
+}
+
+QSize ResultLabel::sizeHint() const
+{
+    const QSize shown = QLabel::sizeHint();
+    if (wordWrap())
+        return shown;
+    // The room the whole text needs: what the shown text needs, plus what was left out of it.
+    const QFontMetrics metrics(font());
+    const int more = InkWidth(metrics, WholeResultText(*this)) - InkWidth(metrics, text());
+    return {shown.width() + std::max(more, 0), shown.height()};
+}
+
+QSize ResultLabel::minimumSizeHint() const
+{
+    const QSize least = QLabel::minimumSizeHint();
+    if (wordWrap())
+        return least;
+    // As narrow as its ellipsis: a page short of room shortens the result rather than overflow.
+    const QFontMetrics metrics(font());
+    return {std::min(least.width(),
+                     least.width() - InkWidth(metrics, text()) + InkWidth(metrics, QString(QChar(0x2026)))),
+            least.height()};
 }

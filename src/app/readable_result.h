@@ -1,6 +1,7 @@
 #pragma once
 
-class QLabel;
+#include <QLabel>
+
 class QString;
 
 // A result label never cuts its text silently: a text wider than the label is shown shortened in
@@ -21,3 +22,15 @@ void SetResultNote(QLabel& label, const QString& note);
 
 // The whole text a readable result label stands for; the label's own text for any other label.
 QString WholeResultText(const QLabel& label);
+
+// A result label placed by a layout (the pages of the tools tab): the layout sizes it for its whole
+// text, so that a result is shortened only where the page has no room left for it.
+class ResultLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};

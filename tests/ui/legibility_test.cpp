@@ -150,7 +150,12 @@ QStringList Clipped(QWidget* window)
             !control->parentWidget()->rect().contains(control->geometry()))
             clipped << control->objectName() + QStringLiteral(" sticks out of its parent");
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            need(label, label->sizeHint());
+            // What the label shows now (a shortened result shows its ellipsis, which the elision
+            // tests check); a label that wraps needs its width's height.
+            const QSize shown = label->QLabel::sizeHint();
+            need(label, label->wordWrap() ? QSize(std::min(shown.width(), label->width()),
+                                                  label->heightForWidth(label->width()))
+                                          : shown);
         } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
             // The style's hint adds 4 pixels of label margin to the height, which the layout never
             // gave its check boxes; what must show is the whole width, the square and the text.
@@ -650,10 +655,9 @@ void LegibilityTest::cutResultsShowIt_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("tool");
-    QTest::newRow("run for a tiny grade")
-        << QStringList{"RampHeightEdit", "RampWantedGradeEdit"} << QStringList{"40", "0.000000000001"}
-        << "RampNeededLengthResultLabel"
-        << " cm" << ToolIndex(u"Rampe");
+    QTest::newRow("run for a tiny grade") << QStringList{"RampHeightEdit", "RampWantedGradeEdit"}
+                                          << QStringList{"40", "1e-30"} << "RampNeededLengthResultLabel"
+                                          << " cm" << ToolIndex(u"Rampe");
     QTest::newRow("radius for a tiny grade")
         << QStringList{"HelixRisePerTurnEdit", "HelixMaximumGradeEdit"} << QStringList{"100", "1e-30"}
         << "HelixRadiusForMaximumResultLabel"
@@ -727,14 +731,18 @@ void LegibilityTest::everyResultShowsItIsCut()
         if (tool >= 0)
             PickItem(f.combo("ToolComboBox"), tool);
         for (const auto& [field, text] : fields)
-            TypeInto(f.edit(field), QString::fromLatin1(text));
+            TypeInto(f.control<QWidget>(field), QString::fromLatin1(text));
     }
     QCOMPARE(f.reporter.messages, QStringList());
     QMap<QLabel*, QString> wholes;
     for (QLabel* label : results) {
         const QString whole = WholeResultText(*label);
         QVERIFY2(whole.size() > 2, qPrintable(label->objectName()));
-        const QString fault = CutWithoutSign(label, whole);
+        // A page's layout may find room for the larger text: then it shows whole, ink inside the
+        // label; anything else must show that it is cut.
+        const QRect ink = label->fontMetrics().boundingRect(whole);
+        const bool wholeInside = label->text() == whole && ink.width() <= label->contentsRect().width();
+        const QString fault = wholeInside ? QString() : CutWithoutSign(label, whole);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         wholes[label] = whole;
     }
