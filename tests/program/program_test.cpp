@@ -2,6 +2,7 @@
 // running copy per user, a guard that a killed copy does not leave blocking, Quit, no display.
 #include "program_testing.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,8 +55,15 @@ QProcess* ProgramTest::start(const QString& runtimeDir)
 {
     auto* process = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
-                       runtimeDir.isEmpty() ? m_runtimeDir->path() : runtimeDir);
+    const QString folder = runtimeDir.isEmpty() ? m_runtimeDir->path() : runtimeDir;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    // The guard also keeps a place in the temporary and cache folders; another user's are not
+    // ours, so each copy here gets its own.
+    for (const char* name : {"TMPDIR", "XDG_CACHE_HOME"}) {
+        const QString own = folder + QStringLiteral("/") + QString::fromLatin1(name);
+        QDir().mkpath(own);
+        environment.insert(QString::fromLatin1(name), own);
+    }
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process->setProcessEnvironment(environment);
     process->start(m_program, {});
