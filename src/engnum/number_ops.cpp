@@ -1,6 +1,7 @@
 #include "engnum/number_ops.h"
 
 #include "engnum/decimal_text.h"
+#include "engnum/rational.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -105,48 +106,11 @@ DecimalRead ReadExactly(const DecimalText& parts)
     else
         denominator = boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(-exponent));
 
-    // Scale by 2^shift so that the integer quotient has 66 or 67 bits: 64 for the significand,
-    // the half bit, and at least one more, with the remainder as the sticky part.
-    const long long shift =
-        66 - (static_cast<long long>(msb(numerator)) - static_cast<long long>(msb(denominator)));
-    if (shift >= 0)
-        numerator <<= static_cast<unsigned>(shift);
-    else
-        denominator <<= static_cast<unsigned>(-shift);
-    cpp_int quotient;
-    cpp_int remainder;
-    divide_qr(numerator, denominator, quotient, remainder);
-
-    // value = (quotient + remainder / denominator) * 2^-shift, with 2^top <= quotient < 2^(top+1).
-    const long long top = static_cast<long long>(msb(quotient));
-    const long long binaryExponent = top - shift; // 2^binaryExponent <= value < 2^(binaryExponent+1)
-    long long precision = 64;
-    if (binaryExponent < kMinNormalExponent)
-        precision -= kMinNormalExponent - binaryExponent; // the x87 unit's subnormal grid
-    if (precision <= 0)
-        return {SignedZero(parts.negative), DecimalStatus::ok}; // at most the least subnormal
-
-    const auto dropped = static_cast<unsigned>(top + 1 - precision);
-    const bool half = bit_test(quotient, dropped - 1);
-    const bool sticky = remainder != 0 || (dropped >= 2 && lsb(quotient) < dropped - 1);
-    quotient >>= dropped;
-    long long scale = static_cast<long long>(dropped) - shift;
-    if (half && (sticky || bit_test(quotient, 0))) {
-        ++quotient;
-        if (static_cast<long long>(msb(quotient)) == precision) { // carried out: 2^precision
-            quotient >>= 1;
-            ++scale;
-        }
-    }
-    const long long resultExponent = static_cast<long long>(msb(quotient)) + scale;
-    if (resultExponent > 16383)
+    const Number magnitude = NearestNumber(BigInteger(numerator), BigInteger(denominator));
+    if (!IsFinite(magnitude))
         return {0, DecimalStatus::tooLarge};
-    // The software type has no subnormals: what the x87 unit keeps as one is zero here, as for
-    // any result of its arithmetic below the normal range.
-    if (resultExponent < kMinNormalExponent)
+    if (magnitude == 0)
         return {SignedZero(parts.negative), DecimalStatus::ok};
-
-    const Number magnitude = Ldexp(Number(quotient.convert_to<std::uint64_t>()), static_cast<int>(scale));
     return {parts.negative ? -magnitude : magnitude, DecimalStatus::ok};
 }
 

@@ -91,18 +91,8 @@ bool FitsExtendedRange(const Rational& value)
     return magnitude < OverflowThreshold() * boost::multiprecision::denominator(value);
 }
 
-Number ToNumber(const Rational& value)
+Number NearestNumber(BigInteger numerator, BigInteger denominator)
 {
-    BigInteger numerator = boost::multiprecision::numerator(value);
-    BigInteger denominator = boost::multiprecision::denominator(value);
-    const bool negative = numerator < 0;
-    const Number zero = 0;
-    const Number signedZero = negative ? -zero : zero;
-    if (numerator == 0)
-        return zero;
-    if (negative)
-        numerator = -numerator;
-
     // Scale by 2^shift so that the integer quotient has 66 or 67 bits: 64 for the significand,
     // the half bit, and at least one more, with the remainder as the sticky part.
     const long long shift =
@@ -122,9 +112,9 @@ Number ToNumber(const Rational& value)
         precision -= kMinNormalExponent - binaryExponent; // the x87 unit's subnormal grid
     const Number infinity = std::numeric_limits<Number>::infinity();
     if (binaryExponent > 16383)
-        return negative ? -infinity : infinity;
+        return infinity;
     if (precision <= 0)
-        return signedZero; // below the least subnormal: taken as zero, as ReadDecimal does
+        return 0; // below the least subnormal
 
     const auto dropped = static_cast<unsigned>(top + 1 - precision);
     const bool half = bit_test(quotient, dropped - 1);
@@ -140,11 +130,22 @@ Number ToNumber(const Rational& value)
     }
     const long long resultExponent = static_cast<long long>(msb(quotient)) + scale;
     if (resultExponent > 16383)
-        return negative ? -infinity : infinity;
+        return infinity;
+    // The software type has no subnormals: what the x87 unit keeps as one is zero there, as for any
+    // result of its arithmetic below the normal range.
     if (resultExponent < kMinNormalExponent && kSoftwareNumber)
-        return signedZero;
-    const Number magnitude = Ldexp(Number(quotient.convert_to<std::uint64_t>()), static_cast<int>(scale));
-    return negative ? -magnitude : magnitude;
+        return 0;
+    return Ldexp(Number(quotient.convert_to<std::uint64_t>()), static_cast<int>(scale));
+}
+
+Number ToNumber(const Rational& value)
+{
+    const BigInteger& numerator = boost::multiprecision::numerator(value);
+    if (numerator == 0)
+        return 0;
+    const Number magnitude =
+        NearestNumber(boost::multiprecision::abs(numerator), boost::multiprecision::denominator(value));
+    return numerator < 0 ? -magnitude : magnitude;
 }
 
 std::string ScaledDecimalDigits(const Rational& value, int decimals)

@@ -34,6 +34,10 @@ RationalRead ReadDecimalRational(std::string_view text);
 // below 2^16384 - 2^16319, the point where round to nearest goes to infinity.
 bool FitsExtendedRange(const Rational& value);
 
+// The nearest Number to numerator / denominator, both positive, ties to even: infinity beyond the
+// range; below the normal range the x87 subnormal, or zero with the software Number.
+Number NearestNumber(BigInteger numerator, BigInteger denominator);
+
 // The nearest Number, ties to even: infinity with the value's sign beyond the range; below the
 // normal range the x87 subnormal, or zero with the software Number, as its arithmetic gives.
 Number ToNumber(const Rational& value);
