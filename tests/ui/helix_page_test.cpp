@@ -2,6 +2,7 @@
 // and keys: its results and "Avis", the scale it follows from the "Échelle" tab, its layout at
 // larger fonts and the verdict's contrast in a light and a dark palette.
 #include "main_form_fixture.h"
+#include "palette_testing.h"
 
 #include "app/readable_colours.h"
 #include "calculators/scales.h"
@@ -67,45 +68,6 @@ QStringList Results(const MainFormFixture& f)
 // to climb.
 const QStringList kWorkedExample{QStringLiteral("45"), QStringLiteral("90"), QStringLiteral("3"),
                                  QStringLiteral("15"), QStringLiteral("300")};
-
-double Linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// The contrast ratio of two pixels by their relative luminance.
-double Contrast(QRgb a, QRgb b)
-{
-    const auto luminance = [](QRgb c) {
-        return 0.2126 * Linear(qRed(c)) + 0.7152 * Linear(qGreen(c)) + 0.0722 * Linear(qBlue(c));
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QPalette DarkPalette()
-{
-    QPalette dark;
-    const auto all = [&](QPalette::ColorRole role, QColor colour) {
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            dark.setColor(group, role, colour);
-    };
-    all(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    all(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    all(QPalette::Base, QColor(0x23, 0x23, 0x23));
-    all(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    all(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    all(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    return dark;
-}
-
-QFont Enlarged(const QFont& font, double factor)
-{
-    QFont larger = font;
-    larger.setPointSizeF(font.pointSizeF() * factor);
-    return larger;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "app/unreadable_field.h"
 #include "calculators/scales.h"
 #include "main_form_fixture.h"
+#include "palette_testing.h"
 
 #include <QAccessible>
 
@@ -219,13 +220,6 @@ QStringList ClippedOnEveryTab(QWidget* window)
     return clipped;
 }
 
-QFont Enlarged(const QFont& font, double factor)
-{
-    QFont larger = font;
-    larger.setPointSizeF(font.pointSizeF() * factor);
-    return larger;
-}
-
 // The size a control of `design` rectangle has at a font `factor` times as large, give or take
 // the rounding of its edges.
 bool GrewBy(const QRect& shown, const QRect& design, double factor)
@@ -233,23 +227,6 @@ bool GrewBy(const QRect& shown, const QRect& design, double factor)
     const auto near = [](int a, double b) { return std::abs(a - b) <= 1.0; };
     return near(shown.left(), design.left() * factor) && near(shown.top(), design.top() * factor) &&
            near(shown.width(), design.width() * factor) && near(shown.height(), design.height() * factor);
-}
-
-double Linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// The contrast ratio of two colours by their relative luminance, as accessibility guidelines
-// measure it.
-double Contrast(QRgb a, QRgb b)
-{
-    const auto luminance = [](QRgb c) {
-        return 0.2126 * Linear(qRed(c)) + 0.7152 * Linear(qGreen(c)) + 0.0722 * Linear(qBlue(c));
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The strongest contrast any pixel of `area` makes against `background`: the text's own colour,
@@ -271,32 +248,6 @@ QImage Drawn(QWidget* control)
     return image;
 }
 
-// A dark scheme as desktops ship them: light text on dark grey, a mid-grey disabled text and a
-// mid-blue link, both of which read poorly on it.
-QPalette DarkPalette()
-{
-    QPalette dark;
-    const auto all = [&](QPalette::ColorRole role, QColor colour) {
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            dark.setColor(group, role, colour);
-    };
-    all(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    all(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    all(QPalette::Base, QColor(0x23, 0x23, 0x23));
-    all(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
-    all(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    all(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    all(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    all(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    all(QPalette::HighlightedText, Qt::black);
-    all(QPalette::Link, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7f, 0x7f, 0x7f));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x7f, 0x7f, 0x7f));
-    return dark;
-}
-
-// The labels that show results: those a user can select text in.
 // The item of the tools list that names this tool.
 int ToolIndex(std::u16string_view caption)
 {
@@ -315,6 +266,7 @@ void OpenEveryTool(MainFormFixture& f)
         PickItem(tools, tool);
 }
 
+// The labels that show results: those a user can select text in.
 QList<QLabel*> ResultLabels(QWidget* window)
 {
     QList<QLabel*> results;
