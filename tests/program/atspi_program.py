@@ -35,6 +35,16 @@ def wait_for(probe, timeout=10.0):
     return value
 
 
+def settled(read, expected, timeout=5.0):
+    """Reads read() until it gives `expected` or the time is up; returns the last value read."""
+    end = time.monotonic() + timeout
+    value = read()
+    while value != expected and time.monotonic() < end:
+        time.sleep(0.1)
+        value = read()
+    return value
+
+
 def walk(node):
     """The node and everything under it, in tree order."""
     yield node

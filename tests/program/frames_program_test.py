@@ -8,7 +8,6 @@ Must run inside its own D-Bus session (dbus-run-session), so that the program an
 an accessibility bus. Usage: frames_program_test.py PROGRAM; exit 77 when a tool is missing."""
 
 import sys
-import time
 import unittest
 
 import atspi_program
@@ -25,12 +24,7 @@ def Program(locale):
 class FramesTest(unittest.TestCase):
 
     def wait_for(self, read, expected):
-        deadline = time.monotonic() + 5
-        value = read()
-        while value != expected and time.monotonic() < deadline:
-            time.sleep(0.1)
-            value = read()
-        self.assertEqual(value, expected)
+        self.assertEqual(atspi_program.settled(read, expected), expected)
 
     def run_frames(self, locale, d):
         program = Program(locale)

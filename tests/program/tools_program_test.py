@@ -25,12 +25,7 @@ def Program(locale):
 class ToolsTest(unittest.TestCase):
 
     def wait_for(self, read, expected):
-        deadline = time.monotonic() + 5
-        value = read()
-        while value != expected and time.monotonic() < deadline:
-            time.sleep(0.1)
-            value = read()
-        self.assertEqual(value, expected)
+        self.assertEqual(atspi_program.settled(read, expected), expected)
 
     def result_reader(self, program):
         """The value shown beside a caption, read again at each call (a page built later appears

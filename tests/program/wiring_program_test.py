@@ -21,12 +21,7 @@ PROGRAM = None
 class WiringTest(unittest.TestCase):
 
     def wait_for(self, read, expected):
-        deadline = time.monotonic() + 5
-        value = read()
-        while value != expected and time.monotonic() < deadline:
-            time.sleep(0.1)
-            value = read()
-        self.assertEqual(value, expected)
+        self.assertEqual(atspi_program.settled(read, expected), expected)
 
     @staticmethod
     def list_labelled(program, caption):
