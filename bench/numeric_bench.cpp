@@ -7,6 +7,7 @@
 #include "calculators/regulator.h"
 #include "calculators/scale.h"
 #include "calculators/section_texts.h"
+#include "calculators/slope_texts.h"
 #include "engnum/prefix.h"
 #include "engnum/series.h"
 

@@ -3,7 +3,7 @@
 #include "app/numeric_line_edit.h"
 #include "app/readable_colours.h"
 #include "calculators/caption.h"
-#include "calculators/section_texts.h"
+#include "calculators/slope_texts.h"
 #include "ui_helix_page.h"
 
 #include <QEvent>

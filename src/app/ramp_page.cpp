@@ -1,7 +1,7 @@
 #include "app/ramp_page.h"
 
 #include "app/numeric_line_edit.h"
-#include "calculators/section_texts.h"
+#include "calculators/slope_texts.h"
 #include "ui_ramp_page.h"
 
 RampPage::RampPage(ToolContext toolContext, QWidget* parent)

@@ -4,7 +4,7 @@
 #include "calculators/fixed_format.h"
 #include "calculators/numeric_entry.h"
 #include "calculators/scales.h"
-#include "calculators/section_texts.h"
+#include "calculators/slope_texts.h"
 #include "calculators/slope.h"
 #include "engnum/number_ops.h"
 #include "engnum/rational.h"

@@ -8,7 +8,7 @@
 namespace calc {
 
 // The door of the "Câblage" tool: the voltage a track bus and its feeders lose, and the section
-// they need. As the other doors (section_texts.h): texts in, texts out; ConversionError for a
+// they need. As the other doors (section_texts.h, slope_texts.h): texts in, texts out; ConversionError for a
 // field that does not read as a number, ResultRangeError for a result too large to show. A result
 // is "---" while a field it needs is empty, zero or negative; a bad text in any field throws for
 // the whole page.

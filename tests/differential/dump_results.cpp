@@ -14,6 +14,7 @@
 #include "calculators/scale.h"
 #include "calculators/scales.h"
 #include "calculators/section_texts.h"
+#include "calculators/slope_texts.h"
 #include "calculators/wire_sections.h"
 #include "calculators/wiring_texts.h"
 #include "engnum/number_ops.h"

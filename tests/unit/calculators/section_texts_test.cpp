@@ -1,4 +1,5 @@
 #include "calculators/section_texts.h"
+#include "calculators/slope_texts.h"
 
 #include "calculators/errors.h"
 #include "calculators/led_colours.h"

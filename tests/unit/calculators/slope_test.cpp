@@ -1,6 +1,7 @@
 #include "calculators/clearance.h"
 #include "calculators/errors.h"
 #include "calculators/section_texts.h"
+#include "calculators/slope_texts.h"
 
 #include <gtest/gtest.h>
 
