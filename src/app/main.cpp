@@ -1,11 +1,11 @@
-#include "app/about_form.h"
-#include "app/centre_on_desktop.h"
-#include "app/error_report.h"
-#include "app/locale_separators.h"
-#include "app/main_form.h"
-#include "app/single_instance.h"
-#include "app/url_opener.h"
-#include "app/window_declarations.h"
+#include "app/forms/about_form.h"
+#include "app/forms/centre_on_desktop.h"
+#include "app/forms/error_report.h"
+#include "app/forms/locale_separators.h"
+#include "app/forms/main_form.h"
+#include "app/forms/url_opener.h"
+#include "app/forms/window_declarations.h"
+#include "app/single_copy/single_instance.h"
 
 #include <QApplication>
 

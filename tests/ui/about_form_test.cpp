@@ -1,5 +1,5 @@
 // The About window: its texts once activated, Enter and the close box, the link.
-#include "app/about_form.h"
+#include "app/forms/about_form.h"
 #include "main_form_fixture.h"
 
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // The real error box: its wording, icon, title and buttons; OK goes on, Cancel ends the program.
-#include "app/error_report.h"
+#include "app/forms/error_report.h"
 
 #include <QApplication>
 #include <QMessageBox>

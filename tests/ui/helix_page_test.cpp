@@ -4,7 +4,7 @@
 #include "main_form_fixture.h"
 #include "palette_testing.h"
 
-#include "app/readable_colours.h"
+#include "app/legibility/readable_colours.h"
 #include "calculators/scales.h"
 
 #include <QAccessible>

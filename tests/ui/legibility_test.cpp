@@ -1,11 +1,12 @@
 // The windows for low vision: at a larger default font every control grows so that its text shows
 // whole, on every tab and in the About window; at the font the layout was drawn for nothing moves;
 // the result field and the link read at 4.5:1 or better in a light and a dark palette.
-#include "app/about_form.h"
-#include "app/readable_result.h"
-#include "app/tool_page.h"
-#include "app/tools.h"
-#include "app/unreadable_field.h"
+#include "app/forms/about_form.h"
+#include "app/tools/tool_page.h"
+#include "app/tools/tool_table.h"
+#include "app/widgets/numeric_line_edit.h"
+#include "app/widgets/readable_result.h"
+#include "app/widgets/unreadable_field.h"
 #include "calculators/scales.h"
 #include "main_form_fixture.h"
 #include "palette_testing.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -266,6 +268,20 @@ void OpenEveryTool(MainFormFixture& f)
         PickItem(tools, tool);
 }
 
+// Chooses a tool and types a plausible figure into each numeric field of its page, in the order
+// of the page's fields, so that its results show.
+void FillToolPage(MainFormFixture& f, int tool)
+{
+    PickItem(f.combo("ToolComboBox"), tool);
+    auto* stack = f.control<QStackedWidget>("ToolStack");
+    const QString samples[] = {QStringLiteral("45"), QStringLiteral("90"),  QStringLiteral("3"),
+                               QStringLiteral("15"), QStringLiteral("300"), QStringLiteral("12"),
+                               QStringLiteral("5")};
+    const QList<NumericLineEdit*> fields = stack->currentWidget()->findChildren<NumericLineEdit*>();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        TypeInto(fields[i], samples[i % std::size(samples)]);
+}
+
 // The labels that show results: those a user can select text in.
 QList<QLabel*> ResultLabels(QWidget* window)
 {
@@ -346,6 +362,9 @@ public:
     }
     void write(const std::string& text) { showResult(*result, text); }
     QLabel* result;
+
+protected:
+    void recompute() override {} // its one result is written by the test
 };
 
 } // namespace
@@ -373,7 +392,7 @@ void LegibilityTest::designFontKeepsLayout()
 {
     MainFormFixture f;
     const QMap<QString, QRect> mainRects =
-        DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/main_form.ui"));
+        DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/forms/main_form.ui"));
     QCOMPARE(f.form->size(), mainRects.value(QStringLiteral("TMainForm")).size());
     int compared = 0;
     for (auto it = mainRects.cbegin(); it != mainRects.cend(); ++it) {
@@ -390,7 +409,7 @@ void LegibilityTest::designFontKeepsLayout()
     TAboutForm about(declarations, {});
     about.buildWidgets();
     const QMap<QString, QRect> aboutRects =
-        DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/about_form.ui"));
+        DesignRects(QStringLiteral(CORVANE_SOURCE_DIR "/src/app/forms/about_form.ui"));
     QCOMPARE(about.size(), aboutRects.value(QStringLiteral("TAboutForm")).size());
     for (auto it = aboutRects.cbegin(); it != aboutRects.cend(); ++it) {
         // The address is sized to its text.
@@ -659,32 +678,14 @@ void LegibilityTest::everyResultShowsItIsCut()
         fonts[label] = label->font();
         label->setFont(Enlarged(label->font(), 5));
     }
-    // The fields of the four tabs, then those of each tool page, chosen in the list first.
-    const std::pair<int, std::vector<std::pair<const char*, const char*>>> inputs[] = {
-        {-1,
-         {{"RealEdit", "12.5"},
-          {"TimeEdit", "10"},
-          {"WantedSpeedEdit", "80"},
-          {"LedVoltageComboBox", "12"},
-          {"VoltageRegulEdit", "5"},
-          {"CurrentRegulEdit", "20"}}},
-        {ToolIndex(u"Rampe"),
-         {{"RampHeightEdit", "40"}, {"RampLengthEdit", "200"}, {"RampWantedGradeEdit", "2.5"}}},
-        {ToolIndex(u"Hélice"),
-         {{"HelixRadiusEdit", "45"},
-          {"HelixRisePerTurnEdit", "90"},
-          {"HelixMaximumGradeEdit", "3"},
-          {"HelixThicknessEdit", "15"},
-          {"HelixHeightToClimbEdit", "300"}}},
-        {ToolIndex(u"Câblage"),
-         {{"LengthEdit", "10"}, {"CurrentEdit", "5"}, {"VoltageEdit", "15"}, {"AllowedDropEdit", "0.5"}}},
-    };
-    for (const auto& [tool, fields] : inputs) {
-        if (tool >= 0)
-            PickItem(f.combo("ToolComboBox"), tool);
-        for (const auto& [field, text] : fields)
-            TypeInto(f.control<QWidget>(field), QString::fromLatin1(text));
-    }
+    // The fields of the four tabs, then those of every tool page, chosen in the list first.
+    const std::pair<const char*, const char*> tabInputs[] = {
+        {"RealEdit", "12.5"},         {"TimeEdit", "10"},        {"WantedSpeedEdit", "80"},
+        {"LedVoltageComboBox", "12"}, {"VoltageRegulEdit", "5"}, {"CurrentRegulEdit", "20"}};
+    for (const auto& [field, text] : tabInputs)
+        TypeInto(f.control<QWidget>(field), QString::fromLatin1(text));
+    for (std::size_t tool = 0; tool < kTools.size(); ++tool)
+        FillToolPage(f, static_cast<int>(tool));
     QCOMPARE(f.reporter.messages, QStringList());
     QMap<QLabel*, QString> wholes;
     for (QLabel* label : results) {
@@ -874,6 +875,11 @@ void LegibilityTest::unreadableFieldMarked_data()
     QTest::newRow("ramp height, light") << "RampHeightEdit"
                                         << "4e9999"
                                         << "mm" << false << ToolIndex(u"Rampe");
+    // The first field of every tool page, its unit whatever it says before the mark.
+    for (std::size_t tool = 0; tool < kTools.size(); ++tool)
+        QTest::newRow(kTools[tool].caption) << ""
+                                            << "4e9999"
+                                            << "" << false << static_cast<int>(tool);
 }
 
 void LegibilityTest::unreadableFieldMarked()
@@ -888,7 +894,14 @@ void LegibilityTest::unreadableFieldMarked()
     MainFormFixture f;
     if (tool >= 0)
         PickItem(f.combo("ToolComboBox"), tool);
-    QWidget* control = f.control<QWidget>(qPrintable(field));
+    QWidget* control =
+        field.isEmpty()
+            ? f.control<QStackedWidget>("ToolStack")->currentWidget()->findChild<NumericLineEdit*>()
+            : f.control<QWidget>(qPrintable(field));
+    QVERIFY(control);
+    if (unit.isEmpty())
+        unit = AccessibleText(control, QAccessible::Description);
+    QVERIFY(!unit.isEmpty());
     ShowTabOf(control);
     const QImage plain = DrawnWindow(control);
     const QList<QPoint> around = AroundEdges(InWindow(control, control->rect()));

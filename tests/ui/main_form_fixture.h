@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/error_report.h"
-#include "app/main_form.h"
-#include "app/window_declarations.h"
+#include "app/forms/error_report.h"
+#include "app/forms/main_form.h"
+#include "app/forms/window_declarations.h"
 #include "calculators/led_colours.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The compiled-in pictures: every button, the logo and the window icon show the PNG drawn for
 // their size and for the screen's pixel ratio, and the window icon matches the desktop icons.
-#include "app/about_form.h"
+#include "app/forms/about_form.h"
 #include "main_form_fixture.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // keyboard from the list into a page. What each page computes is in its own file.
 #include "main_form_fixture.h"
 
-#include "app/tool_page.h"
-#include "app/tools.h"
+#include "app/tools/tool_page.h"
+#include "app/tools/tool_table.h"
 
 #include <QAccessible>
 #include <QApplication>

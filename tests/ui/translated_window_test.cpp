@@ -1,6 +1,6 @@
 // The windows with translation files in the working folder: the translated texts show where
 // they belong and only there; a file that cannot be read is reported and start-up completes.
-#include "app/about_form.h"
+#include "app/forms/about_form.h"
 #include "main_form_fixture.h"
 
 #include <QApplication>

@@ -3,8 +3,9 @@
 // user's clicks and keys.
 #include "main_form_fixture.h"
 
-#include "app/wiring_page.h"
-#include "calculators/key_rule.h"
+#include "app/tools/tool_page.h"
+#include "app/tools/tool_table.h"
+#include "calculators/scales.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,23 +18,25 @@
 
 namespace {
 
+const ToolRow& WiringRow()
+{
+    for (const ToolRow& tool : kTools) {
+        if (tool.caption == std::string_view("Câblage"))
+            return tool;
+    }
+    qFatal("no Câblage row in the tools table");
+}
+
 // A shown page with what the main window lends it: its guard reporting to a recorder, the
 // separators of the test, and the key rule of the numeric fields.
 struct WiringPageFixture {
     explicit WiringPageFixture(calc::Separators separators = kPointSeparators) : current(separators)
     {
-        ToolContext context;
-        context.guarded = [this](QObject*, const std::function<void()>& handler) {
+        const auto guard = [this](QObject*, const std::function<void()>& handler) {
             RunGuarded(reporter, handler);
         };
-        context.separators = [this] { return current; };
-        context.keyPress = [this](QObject*, char32_t& key) {
-            const std::optional<char32_t> kept = calc::ApplyKeyRule(key, current);
-            if (kept)
-                key = *kept;
-            return kept.has_value();
-        };
-        page.reset(WiringPage::Make(std::move(context), nullptr));
+        page.reset(BuildToolPage(WiringRow(), MakeToolContext(guard, [this] { return current; }),
+                                 calc::kDefaultScale, nullptr));
         page->show();
         QApplication::setActiveWindow(page.get());
         if (!QTest::qWaitForWindowActive(page.get()))

@@ -1,4 +1,4 @@
-#include "app/window_declarations.h"
+#include "app/forms/window_declarations.h"
 #include "i18n/declarations.h"
 #include "i18n/po_reader.h"
 #include "i18n/translation.h"
