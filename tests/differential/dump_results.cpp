@@ -15,6 +15,10 @@
 #include "calculators/scales.h"
 #include "calculators/section_texts.h"
 #include "calculators/slope_texts.h"
+#include "calculators/stay_alive_lists.h"
+#include "calculators/stay_alive_texts.h"
+#include "calculators/turnout_givens.h"
+#include "calculators/turnout_texts.h"
 #include "calculators/wire_sections.h"
 #include "calculators/wiring_texts.h"
 #include "engnum/number_ops.h"
@@ -293,6 +297,36 @@ void DumpText(Dump& dump, Draw& draw, int index)
                   return texts.loopResistance + " | " + texts.voltageDrop + " | " + texts.lengthForDrop +
                          " | " + texts.sectionForDrop;
               });
+
+    // The stay-alive and turnout pages: the text in one field, the others from typical values, on
+    // rows of their lists or one past either end; their own generator again.
+    Draw reserve(static_cast<std::uint64_t>(index) + 0x57A1A);
+    static constexpr std::array<std::string_view, 8> kStayAliveFields{"14", "150", "7",   "2200",
+                                                                      "",   "2.7", "100", "1.4"};
+    const auto usual = [&] {
+        return WithSeparator(std::string(kStayAliveFields[static_cast<std::size_t>(reserve.Below(8))]),
+                             separators);
+    };
+    std::array<std::string, 6> bank{usual(), usual(), usual(), usual(), usual(), usual()};
+    bank[static_cast<std::size_t>(reserve.Below(6))] = text;
+    const int unitItem = reserve.Between(-1, static_cast<int>(calc::kCapacityUnits.size()));
+    const int countItem = reserve.Between(-1, static_cast<int>(calc::kElementCounts.size()));
+    dump.Case(input + " stay-alive " + std::to_string(unitItem) + " " + std::to_string(countItem) + " \"" +
+                  bank[0] + "\" \"" + bank[1] + "\" \"" + bank[2] + "\" \"" + bank[3] + "\" \"" + bank[4] +
+                  "\" \"" + bank[5] + "\"",
+              [&] {
+                  const calc::StayAliveTexts texts = calc::ComputeStayAliveTexts(
+                      {bank[0], bank[1], bank[2], bank[3], unitItem, countItem, bank[4], bank[5]},
+                      separators);
+                  return texts.chargeVoltage + " | " + texts.totalCapacity + " | " + texts.autonomy + " | " +
+                         texts.charge + " | " + texts.peakPower + " | " + texts.elementVoltage + " | " +
+                         texts.advice.text + " " + std::to_string(static_cast<int>(texts.advice.state));
+              });
+    const int givenItem = reserve.Between(-1, static_cast<int>(calc::kTurnoutGivens.size()));
+    dump.Case(input + " turnout " + std::to_string(givenItem), [&] {
+        const calc::TurnoutTexts texts = calc::ComputeTurnoutTexts(givenItem, text, separators);
+        return texts.angle + " | " + texts.frogNumber + " | " + texts.tangent;
+    });
 
     if (!readable)
         return;
