@@ -198,7 +198,8 @@ BENCHMARK(BM_SlopeSections);
 // A paste of a million digits or two in one field, and each door of a page or tab that reads it:
 // the cost of every keystroke on that page while the paste stays. One field at a time (the first
 // argument), the others at ordinary values; the second argument is the paste in MB, the third its
-// shape: 0 "1," and that many digits, 1 "1e" and an exponent of that many digits ("1e000…03").
+// shape: 0 "1," and that many digits, 1 "1e" and an exponent of that many digits ("1e000…03");
+// the fourth, kept, is 0 for the paste itself and 1 for a later keystroke in another field.
 struct Door {
     std::vector<std::string> fields;
     std::function<void(const std::vector<std::string>&)> call;
@@ -216,6 +217,8 @@ std::string LongPaste(std::int64_t megabytes, std::int64_t shape)
     return text;
 }
 
+// The paste itself (the first reading), or with kept 1 a keystroke in another field of the
+// page afterwards: the door once before the timing, as the paste's own change reads it.
 void BM_LongPaste(benchmark::State& state, const Door& door)
 {
     std::vector<std::string> fields = door.fields;
@@ -225,14 +228,18 @@ void BM_LongPaste(benchmark::State& state, const Door& door)
         return;
     }
     fields[field] = LongPaste(state.range(1), state.range(2));
-    for (auto _ : state) {
-        // A result too large to show, or a text that does not read, is part of the work measured.
+    // A result too large to show, or a text that does not read, is part of the work measured.
+    const auto call = [&] {
         try {
             door.call(fields);
         } catch (const calc::ConversionError&) {
         } catch (const calc::ResultRangeError&) {
         }
-    }
+    };
+    if (state.range(3) != 0)
+        call();
+    for (auto _ : state)
+        call();
 }
 
 const Door kReadRational{
@@ -270,8 +277,9 @@ void LongPasteArgs(benchmark::internal::Benchmark* b, int fields)
     for (int shape = 0; shape < 2; ++shape)
         for (int field = 0; field < fields; ++field)
             for (int megabytes = 1; megabytes <= 2; ++megabytes)
-                b->Args({field, megabytes, shape});
-    b->ArgNames({"field", "MB", "shape"})->Unit(benchmark::kMillisecond)->Iterations(1);
+                for (int kept = 0; kept < 2 - shape; ++kept)
+                    b->Args({field, megabytes, shape, kept});
+    b->ArgNames({"field", "MB", "shape", "kept"})->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 BENCHMARK_CAPTURE(BM_LongPaste, ReadFieldRational, kReadRational)->Apply([](auto* b) {
     LongPasteArgs(b, 1);

@@ -329,9 +329,36 @@ TEST(ReadFieldRational, RoundsAsReadFieldNumberAtTheEndsOfTheSubnormalRange)
         EXPECT_EQ(got, expected) << number_testing::Show(got) << " vs " << number_testing::Show(expected);
         EXPECT_EQ(engnum::SignBit(got), engnum::SignBit(expected));
     }
-    if (std::numeric_limits<Number>::has_denorm == std::denorm_present)
+    if (std::numeric_limits<Number>::has_denorm == std::denorm_present) {
         EXPECT_EQ(engnum::ToNumber(ReadFieldRational("1,9e-4951", kFrenchSpace)),
                   std::numeric_limits<Number>::denorm_min());
+    }
+}
+
+// Long texts read again (every change re-reads a page's fields) give their own value each time,
+// however alike: texts differing only in their last digit or their length, in turn and again.
+TEST(ReadFieldRational, LongTextsReadAgainKeepTheirOwnValues)
+{
+    const std::string digits(30'000, '3');
+    const std::string texts[] = {"0," + digits + "1",  "0," + digits + "2",  "0," + digits,
+                                 "0," + digits + "10", "-0," + digits + "1", "3" + digits + "e-30001"};
+    const engnum::BigInteger tail = pow(engnum::BigInteger(10), 30'000) / 3; // 30,000 threes
+    const engnum::Rational expected[] = {
+        engnum::Rational(tail * 10 + 1, pow(engnum::BigInteger(10), 30'001)),
+        engnum::Rational(tail * 10 + 2, pow(engnum::BigInteger(10), 30'001)),
+        engnum::Rational(tail, pow(engnum::BigInteger(10), 30'000)),
+        engnum::Rational(tail * 10 + 1, pow(engnum::BigInteger(10), 30'001)),
+        -engnum::Rational(tail * 10 + 1, pow(engnum::BigInteger(10), 30'001)),
+        engnum::Rational(tail * 10 + 3, pow(engnum::BigInteger(10), 30'001)),
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", text " + std::to_string(i));
+            EXPECT_EQ(ReadFieldRational(texts[i], kFrenchSpace), expected[i]);
+        }
+    }
+    EXPECT_THROW(ReadFieldRational(texts[0] + "x", kFrenchSpace), ConversionError);
+    EXPECT_THROW(ReadFieldRational("1" + digits + "e4900", kFrenchSpace), ConversionError);
 }
 
 // Both readers stand behind the same fields: a text gives the same error, word for word, or none.
