@@ -205,13 +205,17 @@ struct Door {
     std::function<void(const std::vector<std::string>&)> call;
 };
 
+// Each call's digits differ from the last one's, so that no run finds the paste of another one
+// among the texts ReadFieldRational keeps.
 std::string LongPaste(std::int64_t megabytes, std::int64_t shape)
 {
+    static std::size_t pastes = 0;
+    const std::size_t offset = ++pastes;
     const auto count = static_cast<std::size_t>(megabytes) * 1'000'000;
     std::string text = shape == 0 ? "1," : "1e";
     text.reserve(count + 3);
     for (std::size_t i = 0; i < count; ++i)
-        text += shape == 0 ? static_cast<char>('0' + (i * 7 + 3) % 10) : '0';
+        text += shape == 0 ? static_cast<char>('0' + (i * 7 + offset) % 10) : '0';
     if (shape == 1)
         text += '3';
     return text;
