@@ -8,13 +8,16 @@
 #include "calculators/scale.h"
 #include "calculators/section_texts.h"
 #include "calculators/slope_texts.h"
+#include "calculators/wiring_texts.h"
 #include "engnum/prefix.h"
 #include "engnum/series.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,5 +194,107 @@ void BM_SlopeSections(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SlopeSections);
+
+// A paste of a million digits or two in one field, and each door of a page or tab that reads it:
+// the cost of every keystroke on that page while the paste stays. One field at a time (the first
+// argument), the others at ordinary values; the second argument is the paste in MB, the third its
+// shape: 0 "1," and that many digits, 1 "1e" and an exponent of that many digits ("1e000…03");
+// the fourth, kept, is 0 for the paste itself and 1 for a later keystroke in another field.
+struct Door {
+    std::vector<std::string> fields;
+    std::function<void(const std::vector<std::string>&)> call;
+};
+
+// Each call's digits differ from the last one's, so that no run finds the paste of another one
+// among the texts ReadFieldRational keeps.
+std::string LongPaste(std::int64_t megabytes, std::int64_t shape)
+{
+    static std::size_t pastes = 0;
+    const std::size_t offset = ++pastes;
+    const auto count = static_cast<std::size_t>(megabytes) * 1'000'000;
+    std::string text = shape == 0 ? "1," : "1e";
+    text.reserve(count + 3);
+    for (std::size_t i = 0; i < count; ++i)
+        text += shape == 0 ? static_cast<char>('0' + (i * 7 + offset) % 10) : '0';
+    if (shape == 1)
+        text += '3';
+    return text;
+}
+
+// The paste itself (the first reading), or with kept 1 a keystroke in another field of the
+// page afterwards: the door once before the timing, as the paste's own change reads it.
+void BM_LongPaste(benchmark::State& state, const Door& door)
+{
+    std::vector<std::string> fields = door.fields;
+    const auto field = static_cast<std::size_t>(state.range(0));
+    if (field >= fields.size()) {
+        state.SkipWithError("no such field");
+        return;
+    }
+    fields[field] = LongPaste(state.range(1), state.range(2));
+    // A result too large to show, or a text that does not read, is part of the work measured.
+    const auto call = [&] {
+        try {
+            door.call(fields);
+        } catch (const calc::ConversionError&) {
+        } catch (const calc::ResultRangeError&) {
+        }
+    };
+    if (state.range(3) != 0)
+        call();
+    for (auto _ : state)
+        call();
+}
+
+const Door kReadRational{
+    {""}, [](const auto& f) { benchmark::DoNotOptimize(calc::ReadFieldRational(f[0], kFrench)); }};
+const Door kReadNumber{{""},
+                       [](const auto& f) { benchmark::DoNotOptimize(calc::ReadFieldNumber(f[0], kFrench)); }};
+const Door kRamp{{"35", "95,2", "2,5"}, [](const auto& f) {
+                     benchmark::DoNotOptimize(calc::ComputeRampTexts(f[0], f[1], f[2], kFrench));
+                 }};
+const Door kHelix{{"45", "90", "3", "15", "300"}, [](const auto& f) {
+                      benchmark::DoNotOptimize(
+                          calc::ComputeHelixTexts(10, f[0], f[1], f[2], f[3], f[4], kFrench));
+                  }};
+const Door kWiring{{"12", "3", "16", "0,5"}, [](const auto& f) {
+                       benchmark::DoNotOptimize(calc::ComputeWiringTexts(0, f[0], f[1], f[2], f[3], kFrench));
+                   }};
+const Door kScale{{"2,37"}, [](const auto& f) {
+                      benchmark::DoNotOptimize(calc::ComputeScaleTexts(3, false, f[0], kFrench));
+                  }};
+const Door kSpeed{{"120", "4,5"}, [](const auto& f) {
+                      benchmark::DoNotOptimize(calc::ComputeRealSpeedTexts(10, f[0], f[1], kFrench));
+                      benchmark::DoNotOptimize(calc::ComputeTimeForDistanceTexts(10, f[0], f[1], kFrench));
+                  }};
+const Door kLed{{"12"}, [](const auto& f) {
+                    benchmark::DoNotOptimize(calc::ComputeLedTexts(1, f[0], false, true, kFrench));
+                    benchmark::DoNotOptimize(calc::ComputeLedChainTexts(1, f[0], 3, false, true, kFrench));
+                }};
+const Door kRegulators{{"5"}, [](const auto& f) {
+                           benchmark::DoNotOptimize(calc::ComputeVoltageRegulTexts(0, f[0], true, kFrench));
+                           benchmark::DoNotOptimize(calc::ComputeCurrentRegulTexts(0, f[0], true, kFrench));
+                       }};
+
+void LongPasteArgs(benchmark::internal::Benchmark* b, int fields)
+{
+    for (int shape = 0; shape < 2; ++shape)
+        for (int field = 0; field < fields; ++field)
+            for (int megabytes = 1; megabytes <= 2; ++megabytes)
+                for (int kept = 0; kept < 2 - shape; ++kept)
+                    b->Args({field, megabytes, shape, kept});
+    b->ArgNames({"field", "MB", "shape", "kept"})->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+BENCHMARK_CAPTURE(BM_LongPaste, ReadFieldRational, kReadRational)->Apply([](auto* b) {
+    LongPasteArgs(b, 1);
+});
+BENCHMARK_CAPTURE(BM_LongPaste, ReadFieldNumber, kReadNumber)->Apply([](auto* b) { LongPasteArgs(b, 1); });
+BENCHMARK_CAPTURE(BM_LongPaste, Ramp, kRamp)->Apply([](auto* b) { LongPasteArgs(b, 3); });
+BENCHMARK_CAPTURE(BM_LongPaste, Helix, kHelix)->Apply([](auto* b) { LongPasteArgs(b, 5); });
+BENCHMARK_CAPTURE(BM_LongPaste, Wiring, kWiring)->Apply([](auto* b) { LongPasteArgs(b, 4); });
+BENCHMARK_CAPTURE(BM_LongPaste, Scale, kScale)->Apply([](auto* b) { LongPasteArgs(b, 1); });
+BENCHMARK_CAPTURE(BM_LongPaste, Speed, kSpeed)->Apply([](auto* b) { LongPasteArgs(b, 2); });
+BENCHMARK_CAPTURE(BM_LongPaste, Led, kLed)->Apply([](auto* b) { LongPasteArgs(b, 1); });
+BENCHMARK_CAPTURE(BM_LongPaste, Regulators, kRegulators)->Apply([](auto* b) { LongPasteArgs(b, 1); });
 
 } // namespace

@@ -298,6 +298,69 @@ TEST(ReadFieldRational, ReadsTheTypedDecimalsExactly)
     }
 }
 
+// The exact value, rounded once, is the Number the field's other reader gives, down to the
+// boundary with zero: a value above half the least subnormal (about 1.82e-4951) is not zero.
+TEST(ReadFieldRational, RoundsAsReadFieldNumberAtTheEndsOfTheSubnormalRange)
+{
+    // numerator / 2^exponent written out exactly: numerator x 5^exponent, e-exponent.
+    const auto exactText = [](const engnum::BigInteger& numerator, unsigned exponent) {
+        return (numerator * pow(engnum::BigInteger(5), exponent)).str() + "e-" + std::to_string(exponent);
+    };
+    const engnum::BigInteger one = 1;
+    const std::string texts[] = {
+        "1,9e-4951",
+        "1,83e-4951",
+        "1,82e-4951",
+        "3,64e-4951",
+        "5,5e-4951",
+        "-2e-4951",
+        "3,3621e-4932",
+        exactText(one, 16446),                          // half the least subnormal: to zero
+        exactText((one << 3554) + 1, 20000),            // a hair above it: the least subnormal
+        exactText((one << 3554) - 1, 20000),            // a hair below: zero
+        exactText(5, 16447),                            // 2.5 least subnormals, a tie: to 2
+        exactText((one << 64) - 1, 16446),              // half a unit below 2^-16382: up to it
+        exactText((one << 70) - (one << 6) - 1, 16452), // a hair more: the largest subnormal
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("text: \"" + text.substr(0, 40) + "\"");
+        const Number expected = ReadFieldNumber(text, kFrenchSpace);
+        const Number got = engnum::ToNumber(ReadFieldRational(text, kFrenchSpace));
+        EXPECT_EQ(got, expected) << number_testing::Show(got) << " vs " << number_testing::Show(expected);
+        EXPECT_EQ(engnum::SignBit(got), engnum::SignBit(expected));
+    }
+    if (std::numeric_limits<Number>::has_denorm == std::denorm_present) {
+        EXPECT_EQ(engnum::ToNumber(ReadFieldRational("1,9e-4951", kFrenchSpace)),
+                  std::numeric_limits<Number>::denorm_min());
+    }
+}
+
+// Long texts read again (every change re-reads a page's fields) give their own value each time,
+// however alike: texts differing only in their last digit or their length, in turn and again.
+TEST(ReadFieldRational, LongTextsReadAgainKeepTheirOwnValues)
+{
+    const std::string digits(30'000, '3');
+    const std::string texts[] = {"0," + digits + "1",  "0," + digits + "2",  "0," + digits,
+                                 "0," + digits + "10", "-0," + digits + "1", "3" + digits + "e-30001"};
+    const engnum::BigInteger tail = pow(engnum::BigInteger(10), 30'000) / 3; // 30,000 threes
+    const engnum::Rational expected[] = {
+        engnum::Rational(tail * 10 + 1, pow(engnum::BigInteger(10), 30'001)),
+        engnum::Rational(tail * 10 + 2, pow(engnum::BigInteger(10), 30'001)),
+        engnum::Rational(tail, pow(engnum::BigInteger(10), 30'000)),
+        engnum::Rational(tail * 10 + 1, pow(engnum::BigInteger(10), 30'001)),
+        -engnum::Rational(tail * 10 + 1, pow(engnum::BigInteger(10), 30'001)),
+        engnum::Rational(tail * 10 + 3, pow(engnum::BigInteger(10), 30'001)),
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", text " + std::to_string(i));
+            EXPECT_EQ(ReadFieldRational(texts[i], kFrenchSpace), expected[i]);
+        }
+    }
+    EXPECT_THROW(ReadFieldRational(texts[0] + "x", kFrenchSpace), ConversionError);
+    EXPECT_THROW(ReadFieldRational("1" + digits + "e4900", kFrenchSpace), ConversionError);
+}
+
 // Both readers stand behind the same fields: a text gives the same error, word for word, or none.
 TEST(ReadFieldRational, SameErrorsAsReadFieldNumber)
 {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -126,6 +127,55 @@ TEST(ToNumber, RoundsToNearestTiesToEven)
     EXPECT_TRUE(IsInf(ToNumber(-Rational(OverflowPoint()))));
     EXPECT_TRUE(SignBit(ToNumber(-Rational(OverflowPoint()))));
     EXPECT_EQ(ToNumber(Rational(0)), 0);
+}
+
+// significand x 2^-16445, a multiple of the least subnormal: that value where Number has
+// subnormals, zero with the software type, whose arithmetic has none.
+Number Subnormal(std::uint64_t significand)
+{
+    return kSoftwareNumber ? Number(0) : Exact(significand, -16445);
+}
+
+TEST(ToNumber, RoundsToNearestAtTheEndsOfTheSubnormalRange)
+{
+    // Exact rationals from powers of two: half the least subnormal, the least normal value, and a
+    // hair (2^-20000) that lies far below every unit here.
+    const Rational half(BigInteger(1), PowerOfTwo(16446));
+    const Rational leastNormal(BigInteger(1), PowerOfTwo(16382));
+    const Rational hair(BigInteger(1), PowerOfTwo(20000));
+    const Number leastNormalNumber = Exact(1, kMinNormalExponent);
+    const struct {
+        Rational value;
+        Number expected;
+    } cases[] = {
+        // Exactly half the least subnormal is a tie, to the even neighbour: zero.
+        {half, 0},
+        {half - hair, 0},
+        {Rational(BigInteger(1), PowerOfTwo(16500)), 0},
+        // Just above the half, and anywhere up to one and a half least subnormals, rounds to it.
+        {half + hair, Subnormal(1)},
+        {half * Rational(3, 2), Subnormal(1)},
+        {half * 2, Subnormal(1)},
+        {half * Rational(29, 10), Subnormal(1)},
+        // One and a half is a tie between 1 and 2 units: to 2.
+        {half * 3, Subnormal(2)},
+        {half * 5, Subnormal(2)},
+        {half * 5 + hair, Subnormal(3)},
+        // Below the least normal value the grid is the subnormals' (2^-16445): half a unit below
+        // rounds up to the even 2^-16382, a hair more goes to the largest subnormal.
+        {leastNormal - half, leastNormalNumber},
+        {leastNormal - half - hair, Subnormal(0x7fffffffffffffff)},
+        {leastNormal - half * 2, Subnormal(0x7fffffffffffffff)},
+        {leastNormal, leastNormalNumber},
+        {leastNormal + hair, leastNormalNumber},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Show(ToNumber(c.value)) + " expected " + Show(c.expected));
+        EXPECT_EQ(ToNumber(c.value), c.expected);
+        EXPECT_EQ(ToNumber(-c.value), -c.expected);
+        EXPECT_TRUE(SignBit(ToNumber(-c.value)));
+        EXPECT_EQ(NearestNumber(numerator(c.value), denominator(c.value)), c.expected);
+    }
 }
 
 TEST(ToNumber, AgreesWithTheDecimalReaderOnEveryRange)
