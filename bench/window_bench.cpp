@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -124,6 +126,61 @@ void BM_RailTab_PickCode(benchmark::State& state)
         benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A long paste: "1." and state.range(0) digits pasted into a field with Ctrl+V, then a digit typed
+// and taken back at its end, then the same in another field of the same tab or page while the long
+// text stays. Each counter is the worst single event seen, in milliseconds of real time.
+void PasteLong(benchmark::State& state, const char* pasted, const char* other, int tool)
+{
+    MainFormFixture& w = TheWindow();
+    w.reporter.messages.clear();
+    if (tool >= 0)
+        PickItem(w.combo("ToolComboBox"), tool);
+    QWindow* window = w.form->windowHandle();
+    const QString text =
+        QStringLiteral("1.") + QString(static_cast<qsizetype>(state.range(0)), QLatin1Char('3'));
+    double paste = 0, ownKey = 0, otherKey = 0;
+    const auto timed = [](double& worst, auto&& act) {
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        QCoreApplication::processEvents();
+        worst = std::max(worst, clock.nsecsElapsed() / 1e6);
+    };
+    for (auto _ : state) {
+        QWidget* field = w.control<QWidget>(pasted);
+        timed(paste, [&] { PasteInto(field, text); });
+        timed(ownKey, [&] { Key(window, Qt::Key_unknown, '7'); });
+        timed(ownKey, [&] { Key(window, Qt::Key_Backspace); });
+        ClickInto(w.control<QWidget>(other));
+        timed(otherKey, [&] { Key(window, Qt::Key_unknown, '7'); });
+        timed(otherKey, [&] { Key(window, Qt::Key_Backspace); });
+        TypeInto(field, QStringLiteral("1"));
+    }
+    if (!w.reporter.messages.isEmpty())
+        state.SkipWithError("the long paste was reported as an error");
+    state.counters["paste_ms"] = paste;
+    state.counters["key_in_field_ms"] = ownKey;
+    state.counters["key_elsewhere_ms"] = otherKey;
+}
+
+void BM_LongPaste_ScaleTab(benchmark::State& state) { PasteLong(state, "RealEdit", "DistanceEdit", -1); }
+void BM_LongPaste_RegulatorTab(benchmark::State& state)
+{
+    PasteLong(state, "VoltageRegulEdit", "CurrentRegulEdit", -1);
+}
+void BM_LongPaste_RampPage(benchmark::State& state)
+{
+    PasteLong(state, "RampHeightEdit", "RampLengthEdit", 0);
+}
+void BM_LongPaste_HelixPage(benchmark::State& state)
+{
+    PasteLong(state, "HelixRadiusEdit", "HelixRisePerTurnEdit", 1);
+}
+
+BENCHMARK(BM_LongPaste_ScaleTab)->Arg(10000)->Arg(32767)->Arg(100000)->Arg(1'000'000)->Arg(2'000'000)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LongPaste_RegulatorTab)->Arg(1'000'000)->Arg(2'000'000)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LongPaste_RampPage)->Arg(1'000'000)->Arg(2'000'000)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LongPaste_HelixPage)->Arg(1'000'000)->Arg(2'000'000)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ScaleTab_RealEdit)->UseRealTime();
 BENCHMARK(BM_RailTab_PickCode)->UseRealTime();
 BENCHMARK(BM_LedTab_SupplyField)->UseRealTime();

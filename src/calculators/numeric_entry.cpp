@@ -5,10 +5,8 @@
 #include "engnum/number_ops.h"
 #include "engnum/rational.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace calc {
 
@@ -93,36 +91,6 @@ void CheckStatus(engnum::DecimalStatus status, std::string_view text)
     }
 }
 
-// A long paste stays in its field while the user types in the others, and every change re-reads
-// every field of the page: the exact values of the last few long texts are kept, so a keystroke
-// elsewhere costs a comparison of the texts instead of a new reading (0.3 s for a million digits).
-// Below kRememberedLength a reading costs less than the look-up. One list per thread.
-constexpr std::size_t kRememberedLength = 20'000;
-constexpr std::size_t kRememberedTexts = 8; // more than the fields of any page
-
-struct RememberedRead {
-    std::string text;
-    engnum::RationalRead read;
-};
-
-engnum::RationalRead ReadRemembered(std::string&& text)
-{
-    if (text.size() < kRememberedLength)
-        return engnum::ReadDecimalRational(text);
-    thread_local std::vector<RememberedRead> remembered; // the most recent first
-    const auto found = std::find_if(remembered.begin(), remembered.end(),
-                                    [&](const RememberedRead& entry) { return entry.text == text; });
-    if (found != remembered.end()) {
-        std::rotate(remembered.begin(), found, found + 1);
-        return remembered.front().read;
-    }
-    engnum::RationalRead read = engnum::ReadDecimalRational(text);
-    if (remembered.size() == kRememberedTexts)
-        remembered.pop_back();
-    remembered.insert(remembered.begin(), RememberedRead{std::move(text), read});
-    return read;
-}
-
 } // namespace
 
 Number ReadFieldNumber(std::string_view typed, const Separators& separators)
@@ -144,7 +112,7 @@ engnum::Rational ReadFieldRational(std::string_view typed, const Separators& sep
     const std::string_view text = kept;
     if (text.empty() || text == "-")
         return 0;
-    engnum::RationalRead read = ReadRemembered(DecimalTextOf(text, separators));
+    engnum::RationalRead read = engnum::ReadDecimalRational(DecimalTextOf(text, separators));
     CheckStatus(read.status, text);
     return std::move(read.value);
 }

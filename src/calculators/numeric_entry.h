@@ -22,8 +22,7 @@ Number ReadFieldNumber(std::string_view text, const Separators& separators);
 
 // The exact value of the same text, for figures computed without π: ReadFieldNumber's rules and
 // its errors for the same texts (empty or "-" is 0, the same ConversionError messages). A value
-// below 10^-4952, which ReadFieldNumber reads as zero, is 0 here too. The values of the last few
-// long texts read on the calling thread are kept, so a long paste read again costs little.
+// below 10^-4952, which ReadFieldNumber reads as zero, is 0 here too.
 engnum::Rational ReadFieldRational(std::string_view text, const Separators& separators);
 
 } // namespace calc

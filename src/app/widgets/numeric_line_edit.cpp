@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -37,10 +38,28 @@ bool IsCharacterTyped(const QKeyEvent& event)
 // error box would quote a text the field does not show.
 class MarkDropper final : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit MarkDropper(NumericLineEdit* field) : QValidator(field), m_field(field) {}
 
     State validate(QString& input, int& position) const override
     {
+        dropMarks(input, position);
+        if (m_field->lengthLimit() >= 0 && input.size() > m_field->lengthLimit()) {
+            emit m_field->lengthRefused(input.size());
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    static void dropMarks(QString& input, int& position)
+    {
+        // Every change of the text passes here: a long text without a mark is only scanned. The
+        // marks are all in the basic plane, so no half of a surrogate pair is one.
+        const auto hasMark = [](QChar unit) {
+            return calc::IsDroppedMark(static_cast<char32_t>(unit.unicode()));
+        };
+        if (std::none_of(input.cbegin(), input.cend(), hasMark))
+            return;
         QString kept;
         int keptBeforeCursor = 0;
         const QList<uint> characters = input.toUcs4();
@@ -59,8 +78,9 @@ public:
             input = kept;
             position = keptBeforeCursor;
         }
-        return Acceptable;
     }
+
+    NumericLineEdit* m_field;
 };
 
 } // namespace

@@ -18,6 +18,15 @@ public:
     explicit NumericLineEdit(QWidget* parent = nullptr);
 
     void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
+    // The most characters a change may leave in the field; a paste or key that would leave more is
+    // refused whole (the text stays as it was) and told by lengthRefused, never cut. Unlimited
+    // unless set.
+    void setLengthLimit(qsizetype limit) { m_lengthLimit = limit; }
+    qsizetype lengthLimit() const { return m_lengthLimit; }
+
+signals:
+    // A change was refused: it would have left `length` characters, more than the limit.
+    void lengthRefused(qsizetype length);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,4 +37,5 @@ private:
     QString filtered(const QString& typed);
 
     KeyHandler m_keyHandler;
+    qsizetype m_lengthLimit = -1;
 };
