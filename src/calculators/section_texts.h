@@ -7,11 +7,11 @@
 
 namespace calc {
 
-// The doors of the four original tabs and the scale tab's speed frame, one per section: Compute<Section>Texts takes the controls' texts and settings
-// and returns a <Shape>Texts of the texts to show. Each throws ConversionError for a text that does
-// not read as a number and ResultRangeError for a value without a finite result, before anything
-// could be shown. Nothing here needs the Number type, so the window that calls them does not
-// either; the modules behind the doors do not include this header.
+// The doors of the four original tabs and the scale tab's speed frame, one per section: Compute<Section>Texts
+// takes the controls' texts and settings and returns a <Shape>Texts of the texts to show. Each throws
+// ConversionError for a text that does not read as a number and ResultRangeError for a value without a finite
+// result, before anything could be shown. Nothing here needs the Number type, so the window that calls them
+// does not either; the modules behind the doors do not include this header.
 
 // The scale tab: the other field's text.
 struct ScaleTexts {
