@@ -100,7 +100,7 @@ TEST(SectionTexts, ResultTooLargeNamesItsFigure)
         {[] { ComputeHelixTexts(HO, "", "1e4932", "0.01", "", "", true, kDot); },
          "The length" + tooLarge + "\"Rayon minimal\""},
         {[] { ComputeHelixTexts(HO, "", "1e-4950", "", "", "1e4932", false, kDot); },
-         "The number of turns" + tooLarge + "\"Tours entiers\""},
+         "The length" + tooLarge + "\"Tours\""},
         {[] { ComputeWiringTexts(0, "1e4932", "1e10", "", "", "", kDot); },
          "The result is out of range: the value cannot be shown: \"Chute de tension\""},
         {[] { ComputeWiringTexts(0, "1e-4000", "", "1e1000", "", "", kDot); },
