@@ -16,7 +16,7 @@ public:
     {
         ui.setupUi(this);
         recomputeOn({ui.HelixRadiusEdit, ui.HelixRisePerTurnEdit, ui.HelixMaximumGradeEdit,
-                     ui.HelixThicknessEdit, ui.HelixCatenaryCheckBox, ui.HelixHeightToClimbEdit});
+                     ui.HelixThicknessEdit, ui.HelixHeightToClimbEdit, ui.HelixCatenaryCheckBox});
     }
 
     // The free height is judged against the clearance of this scale.
