@@ -629,10 +629,9 @@ void LegibilityTest::cutResultsShowIt_data()
     QTest::newRow("run for a tiny grade") << QStringList{"RampHeightEdit", "RampWantedGradeEdit"}
                                           << QStringList{"40", "1e-30"} << "RampNeededLengthResultLabel"
                                           << " cm" << ToolIndex(u"Rampe");
-    QTest::newRow("radius for a tiny grade")
-        << QStringList{"HelixRisePerTurnEdit", "HelixMaximumGradeEdit"} << QStringList{"100", "1e-30"}
-        << "HelixRadiusForMaximumResultLabel"
-        << " cm" << ToolIndex(u"Hélice");
+    QTest::newRow("radius for a tiny grade") << QStringList{"HelixRisePerTurnEdit", "HelixMaximumGradeEdit"}
+                                             << QStringList{"100", "1e-30"} << "HelixMinimumRadiusResultLabel"
+                                             << " cm sans la courbe)" << ToolIndex(u"Hélice");
     QTest::newRow("length for a tiny current") << QStringList{"AllowedDropEdit", "CurrentEdit"}
                                                << QStringList{"0.5", "1e-30"} << "LengthForDropResultLabel"
                                                << " m" << ToolIndex(u"Câblage");
