@@ -42,14 +42,14 @@ void HelixPage::recompute()
         m_scaleIndex, fieldText(ui.HelixRadiusEdit), fieldText(ui.HelixRisePerTurnEdit),
         fieldText(ui.HelixMaximumGradeEdit), fieldText(ui.HelixThicknessEdit),
         fieldText(ui.HelixHeightToClimbEdit), ui.HelixCatenaryCheckBox->isChecked(), context().separators());
-    showResult(*ui.HelixTurnLengthResultLabel, helix.turnLength);
-    showResult(*ui.HelixGradeResultLabel, helix.grade);
-    showResult(*ui.HelixCurveGradeResultLabel, helix.curveGrade);
-    showResult(*ui.HelixMinimumRadiusResultLabel, helix.minimumRadius);
-    showResult(*ui.HelixFreeHeightResultLabel, helix.freeHeight);
-    showResult(*ui.HelixTurnsResultLabel, helix.turns);
-    showResult(*ui.HelixWholeTurnsResultLabel, helix.wholeTurns);
-    showResult(*ui.HelixTotalLengthResultLabel, helix.totalLength);
+    showResults({{ui.HelixTurnLengthResultLabel, helix.turnLength},
+                 {ui.HelixGradeResultLabel, helix.grade},
+                 {ui.HelixCurveGradeResultLabel, helix.curveGrade},
+                 {ui.HelixMinimumRadiusResultLabel, helix.minimumRadius},
+                 {ui.HelixFreeHeightResultLabel, helix.freeHeight},
+                 {ui.HelixTurnsResultLabel, helix.turns},
+                 {ui.HelixWholeTurnsResultLabel, helix.wholeTurns},
+                 {ui.HelixTotalLengthResultLabel, helix.totalLength}});
     showVerdict(*ui.HelixAdviceResultLabel, helix.advice, helix.adviceState);
 }
 

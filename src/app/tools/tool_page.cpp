@@ -206,6 +206,12 @@ void ToolPage::showResult(QLabel& label, const std::string& text)
     ShowResultText(label, QString::fromStdString(text));
 }
 
+void ToolPage::showResults(std::initializer_list<std::pair<QLabel*, const std::string&>> results)
+{
+    for (const auto& [label, text] : results)
+        showResult(*label, text);
+}
+
 void ToolPage::showVerdict(QLabel& label, const std::string& text, calc::VerdictState state)
 {
     showResult(label, text);

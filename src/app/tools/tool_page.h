@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NumericLineEdit;
@@ -47,6 +48,8 @@ protected:
     std::string fieldText(const QLineEdit* field) const;
     // Every result text of a page is written here.
     static void showResult(QLabel& label, const std::string& text);
+    // Several results at once, each label with its text.
+    static void showResults(std::initializer_list<std::pair<QLabel*, const std::string&>> results);
     // A verdict: written as a result and coloured by its state, always beside its words: red when
     // a check fails, green for "Conforme", the window's text colour otherwise.
     static void showVerdict(QLabel& label, const std::string& text, calc::VerdictState state);

@@ -58,12 +58,12 @@ void WiringPage::recompute()
         ui.SectionComboBox->currentIndex(), fieldText(ui.LengthEdit), fieldText(ui.CurrentEdit),
         fieldText(ui.VoltageEdit), fieldText(ui.AllowedDropEdit), fieldText(ui.CutOffCurrentEdit),
         context().separators());
-    showResult(*ui.LoopResistanceResultLabel, texts.loopResistance);
-    showResult(*ui.VoltageDropResultLabel, texts.voltageDrop);
-    showResult(*ui.LengthForDropResultLabel, texts.lengthForDrop);
-    showResult(*ui.SectionForDropResultLabel, texts.sectionForDrop);
-    showResult(*ui.ShortCircuitResultLabel, texts.shortCircuit);
     showVerdict(*ui.WiringAdviceResultLabel, texts.advice, texts.adviceState);
+    showResults({{ui.LoopResistanceResultLabel, texts.loopResistance},
+                 {ui.VoltageDropResultLabel, texts.voltageDrop},
+                 {ui.LengthForDropResultLabel, texts.lengthForDrop},
+                 {ui.SectionForDropResultLabel, texts.sectionForDrop},
+                 {ui.ShortCircuitResultLabel, texts.shortCircuit}});
 }
 
 } // namespace
