@@ -54,10 +54,10 @@ click "${tab[tools]} 36"
 fill_fields 40 200 2.5
 capture "$window" ramp
 key shift+Tab shift+Tab shift+Tab Down
-fill_fields 45 90 3 15 300
+fill_fields 45 80 3 15 380
 capture "$window" helix
 key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Tab
-fill_fields 10 5 15 0.5
+fill_fields 10 5 15 0.5 5
 capture "$window" wiring
 
 click "$about_button"

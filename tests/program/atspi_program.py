@@ -130,6 +130,14 @@ class Hands(Program):
                 return node
         raise AssertionError(f"no {role} named {name!r} on screen")
 
+    def shows_label(self, name):
+        """Whether a label with that text is on screen (a page's line telling a bad text)."""
+        try:
+            self.find("label", name)
+            return True
+        except AssertionError:
+            return False
+
     def result(self, caption, within=None, outside=None):
         """The result label that the caption labels (its own name is the value shown)."""
         for node in walk(within or self.window):

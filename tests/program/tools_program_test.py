@@ -61,41 +61,54 @@ class ToolsTest(unittest.TestCase):
         radius = atspi_program.wait_for(lambda: self.showing(program, "text", "Rayon"), timeout=5)
         self.assertTrue(radius, "the helix page did not show")
         self.assertEqual(radius.description, "cm, à l'axe de la voie")
-        for value in ("45", "90", "3", "15", "300"):
+        for value in ("45", "80", "3", "15", "380"):
             program.keys("Tab")
             program.type(value)
-        self.wait_for(lambda: text_of(program.find("text", "Hauteur à franchir")), "300")
-        self.wait_for(result("Avis"), "Pente au-dessus du maximum")
+        self.wait_for(lambda: text_of(program.find("text", "Hauteur à franchir")), "380")
+        self.wait_for(result("Avis"), "Pente en courbe au-dessus du maximum ; hauteur libre conforme")
         shown = {caption: result(caption)() for caption in (
-            "Longueur par tour", "Pente de l'hélice", "Pente en courbe", "Rayon pour la pente maximale",
-            "Hauteur libre", "Tours", "Longueur totale")}
+            "Longueur par tour", "Pente de l'hélice", "Pente en courbe", "Rayon minimal",
+            "Hauteur libre", "Tours", "Tours entiers", "Longueur totale")}
         self.assertEqual(shown, {
             "Longueur par tour": f"282{d}7 cm",
-            "Pente de l'hélice": f"3{d}18 % (31{d}8 ‰, 1 sur 31{d}4)",
-            "Pente en courbe": f"4{d}99 %",
-            "Rayon pour la pente maximale": f"47{d}7 cm",
-            "Hauteur libre": f"75{d}0 mm (HO{nbsp}: 59 mm, 65 mm sous caténaire)",
-            "Tours": f"3{d}3",
-            "Longueur totale": f"9{d}42 m",
+            "Pente de l'hélice": f"2{d}83 % (28{d}3 ‰, 1 sur 35{d}3)",
+            "Pente en courbe": f"4{d}64 %",
+            "Rayon minimal": f"69{d}6 cm (42{d}5 cm sans la courbe)",
+            "Hauteur libre": f"65{d}0 mm (HO{nbsp}: 59 mm, 65 mm sous caténaire)",
+            "Tours": f"4{d}75",
+            "Tours entiers": f"5 tours de 76{d}0 mm",
+            "Longueur totale": f"13{d}43 m",
         })
-        # 60 mm per turn keeps the grade but leaves too little room above the track.
-        program.replace(program.find("text", "Hauteur par tour"), "60")
-        self.wait_for(result("Pente de l'hélice"), f"2{d}12 % (21{d}2 ‰, 1 sur 47{d}1)")
-        self.wait_for(result("Avis"), f"Hauteur libre insuffisante{nbsp}: il manque 14{d}0 mm")
+        # 70 cm and 70 mm per turn keep the grade in the curve but leave too little room above the
+        # track, less still under catenary.
+        program.replace(program.find("text", "Rayon"), "70")
+        program.replace(program.find("text", "Hauteur par tour"), "70")
+        self.wait_for(result("Tours entiers"), f"6 tours de 63{d}3 mm")
+        self.wait_for(result("Avis"), f"Pente conforme ; hauteur libre insuffisante{nbsp}: il manque 4{d}0 mm")
+        catenary = program.find("check box", "Caténaire")
+        program.click(catenary)
+        self.wait_for(result("Avis"), f"Pente conforme ; hauteur libre insuffisante{nbsp}: il manque 10{d}0 mm")
 
         # In N the same helix has room enough: the scale list of the first tab, two steps down.
         program.click(program.find("page tab", "Échelle"))
         program.click(program.find("text", "Distance"))
         program.keys("shift+Tab", "Down", "Down")
         program.click(program.find("page tab", "Outils"))
-        self.wait_for(result("Hauteur libre"), f"45{d}0 mm (N{nbsp}: 33 mm, 37 mm sous caténaire)")
+        self.wait_for(result("Hauteur libre"), f"55{d}0 mm (N{nbsp}: 33 mm, 37 mm sous caténaire)")
         self.wait_for(result("Avis"), "Conforme")
 
-        # A bad text: one error box; the page keeps its texts.
+        # A bad text: no box; the page's line names the text and the field, the free height waits.
         program.replace(program.find("text", "Épaisseur voie et plateau"), "1..")
-        self.assertEqual(atspi_program.wait_for(lambda: program.error_boxes(), timeout=5), 1)
+        told = f"«{nbsp}1{d}{d}{nbsp}» n'est pas un nombre{nbsp}: Épaisseur voie et plateau"
+        self.assertTrue(atspi_program.wait_for(lambda: program.shows_label(told), timeout=5))
+        self.wait_for(result("Hauteur libre"), "---")
+        self.wait_for(result("Avis"), "Pente conforme ; hauteur libre non vérifiée")
         time.sleep(0.3)
-        self.assertEqual(result("Avis")(), "Conforme")
+        self.assertEqual(program.error_boxes(), 0)
+        # Mended: the line goes, the verdict comes back.
+        program.replace(program.find("text", "Épaisseur voie et plateau"), "15")
+        self.wait_for(result("Avis"), "Conforme")
+        self.assertFalse(program.shows_label(told))
 
         # Back to the ramp: its page kept what was typed.
         program.click(program.find("combo box", "Hélice"))

@@ -48,9 +48,10 @@ class WiringTest(unittest.TestCase):
         # The third tool of the list.
         self.pick(program, "Outil", 2)
         self.wait_for(lambda: self.list_labelled(program, "Outil").name, "Câblage")
-        length = atspi_program.wait_for(lambda: self._field(program, "Longueur"), timeout=5)
+        length = atspi_program.wait_for(lambda: self._field(program, "Longueur aller"), timeout=5)
         self.assertTrue(length, "the page did not show")
-        self.assertTrue(length.description.startswith("m. Hors calcul"), length.description)
+        self.assertTrue(length.description.startswith(
+            "m, de la centrale ou du booster au feeder le plus éloigné. Hors calcul"), length.description)
         self.assertEqual(self.section_list(program).name, "1,5 mm²")
         self.assertEqual(result("Résistance de la boucle")(), "---")
 
@@ -67,8 +68,13 @@ class WiringTest(unittest.TestCase):
         program.keys("Tab")
         program.type("0.5")
         self.wait_for(lambda: text_of(program.find("text", "Chute admise")), f"0{d}5")
-        self.wait_for(result("Longueur pour la chute admise"), f"4{d}4 m")
+        self.wait_for(result("Longueur pour la chute admise"), f"4{d}3 m")
         self.wait_for(result("Section pour la chute admise"), f"3{d}45 mm² (4 mm², AWG 10)")
+        self.wait_for(result("Court-circuit au bout"), f"65{d}2 A")
+        program.keys("Tab")
+        program.type("5")
+        self.wait_for(result("Avis"),
+                      "Chute de tension au-dessus de la chute admise ; coupure au court-circuit conforme")
 
         # Other sizes from the list: 2.5 mm², then AWG 14.
         self.pick(program, "Section", 7)
@@ -80,18 +86,25 @@ class WiringTest(unittest.TestCase):
         self.wait_for(result("Résistance de la boucle"), f"0{d}166 Ω")
         self.wait_for(result("Longueur pour la chute admise"), f"6{d}0 m")
 
-        # A bad voltage: one error box per key that leaves it bad; the results keep their texts.
+        # A bad voltage: no box; the page's line names the text and the field, and what needs the
+        # voltage waits for it.
         voltage = program.find("text", "Tension")
         program.click(voltage)
         program.keys("End")
         program.type("..")
-        self.assertEqual(atspi_program.wait_for(lambda: program.error_boxes(), timeout=5), 1)
+        nbsp = "\u00a0"
+        told = f"«{nbsp}15{d}{d}{nbsp}» n'est pas un nombre{nbsp}: Tension"
+        self.assertTrue(atspi_program.wait_for(lambda: program.shows_label(told), timeout=5))
+        self.wait_for(result("Chute de tension"), f"0{d}83 V")
+        self.wait_for(result("Court-circuit au bout"), "---")
         time.sleep(0.3)
-        self.assertEqual(result("Chute de tension")(), f"0{d}83 V (5{d}5 %)")
+        self.assertEqual(program.error_boxes(), 0)
+        # One key mends it: the line goes.
         program.keys("BackSpace")
-        self.assertEqual(program.app.childCount, 1)
+        self.wait_for(result("Chute de tension"), f"0{d}83 V (5{d}5 %)")
+        self.assertFalse(program.shows_label(told))
         program.replace(length, "20")
-        self.wait_for(result("Section pour la chute admise"), f"6{d}90 mm² (aucune, aucune)")
+        self.wait_for(result("Section pour la chute admise"), f"6{d}90 mm² (au-delà de 4 mm², au-delà de AWG 10)")
         self.assertEqual(program.app.childCount, 1)
         self.assertEqual(program.process.poll(), None)
 

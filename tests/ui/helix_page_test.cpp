@@ -1,14 +1,18 @@
 // The "Hélice" page of the "Outils" tab, driven through the window as Qt delivers a user's clicks
-// and keys: its results and "Avis", the scale it follows from the "Échelle" tab, its layout at
-// larger fonts and the verdict's contrast in a light and a dark palette.
+// and keys: its results and "Avis", the catenary box, the scale it follows from the "Échelle" tab,
+// a bad text told on the page, its layout at larger fonts and the verdict's contrast in a light and
+// a dark palette.
 #include "main_form_fixture.h"
 #include "palette_testing.h"
 
 #include "app/legibility/readable_colours.h"
+#include "app/widgets/readable_result.h"
+#include "app/widgets/unreadable_field.h"
 #include "calculators/scales.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -25,7 +29,8 @@ private slots:
     void judgesThePlan();
     void resultsWaitForTheirInputs();
     void followsTheScaleList();
-    void badTextToldAndResultsKept();
+    void badTextToldOnThePage();
+    void resultTooLargeToldOnThePage();
     void screenReaderNamesAndOrder();
     void pageFitsTheTab_data();
     void pageFitsTheTab();
@@ -42,12 +47,32 @@ namespace {
 
 const char* const kFields[] = {"HelixRadiusEdit", "HelixRisePerTurnEdit", "HelixMaximumGradeEdit",
                                "HelixThicknessEdit", "HelixHeightToClimbEdit"};
-const char* const kResults[] = {"HelixTurnLengthResultLabel",  "HelixGradeResultLabel",
-                                "HelixCurveGradeResultLabel",  "HelixRadiusForMaximumResultLabel",
-                                "HelixFreeHeightResultLabel",  "HelixTurnsResultLabel",
-                                "HelixTotalLengthResultLabel", "HelixAdviceResultLabel"};
+const char* const kResults[] = {
+    "HelixTurnLengthResultLabel",    "HelixGradeResultLabel",       "HelixCurveGradeResultLabel",
+    "HelixMinimumRadiusResultLabel", "HelixFreeHeightResultLabel",  "HelixTurnsResultLabel",
+    "HelixWholeTurnsResultLabel",    "HelixTotalLengthResultLabel", "HelixAdviceResultLabel"};
 
 void ShowHelix(MainFormFixture& f) { PickItem(f.combo("ToolComboBox"), 1); }
+
+// Ticks or unticks "Caténaire" with a click on its box.
+void ClickCatenary(MainFormFixture& f) { ClickButton(f.control<QCheckBox>("HelixCatenaryCheckBox")); }
+
+// What the page's own line says, and what a screen reader reads of it.
+QString ProblemLine(const MainFormFixture& f)
+{
+    auto* line = f.control<QWidget>("HelixPage")->findChild<QLabel*>(QStringLiteral("ToolProblemLabel"));
+    const QString name = QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
+    if (name != WholeResultText(*line))
+        qFatal("the problem line reads \"%s\" to a screen reader", qPrintable(name));
+    return name;
+}
+
+bool Marked(QWidget* field)
+{
+    return QAccessible::queryAccessibleInterface(field)
+        ->text(QAccessible::Description)
+        .contains(UnreadableFieldNotice());
+}
 
 // Types the five fields in their order: radius, rise per turn, maximum grade, thickness, height.
 void TypeHelix(MainFormFixture& f, const QStringList& values)
@@ -64,10 +89,23 @@ QStringList Results(const MainFormFixture& f)
     return texts;
 }
 
-// The worked example of a helix in HO: 45 cm, 90 mm per turn, 3 %, 15 mm of track and deck, 300 mm
-// to climb.
-const QStringList kWorkedExample{QStringLiteral("45"), QStringLiteral("90"), QStringLiteral("3"),
-                                 QStringLiteral("15"), QStringLiteral("300")};
+// The worked example of a helix in HO: 45 cm, 80 mm per turn, 3 %, 15 mm of track and deck, 380 mm
+// to climb; the grade in the curve is too steep.
+const QStringList kWorkedExample{QStringLiteral("45"), QStringLiteral("80"), QStringLiteral("3"),
+                                 QStringLiteral("15"), QStringLiteral("380")};
+const QString kHo = QStringLiteral(" (HO\u00a0: 59 mm, 65 mm sous caténaire)");
+const QStringList kWorkedResults{
+    QStringLiteral("282,7 cm"),
+    QStringLiteral("2,83 % (28,3 ‰, 1 sur 35,3)"),
+    QStringLiteral("4,64 %"),
+    QStringLiteral("69,6 cm (42,5 cm sans la courbe)"),
+    QStringLiteral("65,0 mm") + kHo,
+    QStringLiteral("4,75"),
+    QStringLiteral("5 tours de 76,0 mm"),
+    QStringLiteral("13,43 m"),
+    QStringLiteral("Pente en courbe au-dessus du maximum ; hauteur libre conforme")};
+
+using Shown = QMap<QString, QString>;
 
 } // namespace
 
@@ -87,59 +125,80 @@ void HelixPageTest::cleanup()
 
 void HelixPageTest::judgesThePlan_data()
 {
+    QTest::addColumn<int>("scale");
     QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QStringList>("shown");
-    const QString ho = QStringLiteral(" (HO\u00a0: 59 mm, 65 mm sous caténaire)");
-    QTest::newRow("worked example: too steep")
-        << kWorkedExample
-        << QStringList{QStringLiteral("282,7 cm"),     QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"),
-                       QStringLiteral("4,99 %"),       QStringLiteral("47,7 cm"),
-                       QStringLiteral("75,0 mm") + ho, QStringLiteral("3,3"),
-                       QStringLiteral("9,42 m"),       QStringLiteral("Pente au-dessus du maximum")};
-    QTest::newRow("60 mm per turn: too low")
-        << QStringList{QStringLiteral("45"), QStringLiteral("60"), QStringLiteral("3"), QStringLiteral("15"),
-                       QStringLiteral("300")}
-        << QStringList{QStringLiteral("282,7 cm"),
-                       QStringLiteral("2,12 % (21,2 ‰, 1 sur 47,1)"),
-                       QStringLiteral("3,93 %"),
-                       QStringLiteral("31,8 cm"),
-                       QStringLiteral("45,0 mm") + ho,
-                       QStringLiteral("5,0"),
-                       QStringLiteral("14,14 m"),
-                       QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 14,0 mm")};
-    QTest::newRow("both checks fail")
-        << QStringList{QStringLiteral("45"), QStringLiteral("70"), QStringLiteral("2"), QStringLiteral("15"),
-                       QStringLiteral("350")}
-        << QStringList{
-               QStringLiteral("282,7 cm"),
-               QStringLiteral("2,48 % (24,8 ‰, 1 sur 40,4)"),
-               QStringLiteral("4,28 %"),
-               QStringLiteral("55,7 cm"),
-               QStringLiteral("55,0 mm") + ho,
-               QStringLiteral("5,0"),
-               QStringLiteral("14,14 m"),
-               QStringLiteral(
-                   "Pente au-dessus du maximum ; Hauteur libre insuffisante\u00a0: il manque 4,0 mm")};
-    // Typed with the point key: the field shows the locale's comma.
-    QTest::newRow("a wider helix conforms")
-        << QStringList{QStringLiteral("50.5"), QStringLiteral("90"), QStringLiteral("3"),
-                       QStringLiteral("15"), QStringLiteral("300")}
-        << QStringList{QStringLiteral("317,3 cm"),     QStringLiteral("2,84 % (28,4 ‰, 1 sur 35,3)"),
-                       QStringLiteral("4,45 %"),       QStringLiteral("47,7 cm"),
-                       QStringLiteral("75,0 mm") + ho, QStringLiteral("3,3"),
-                       QStringLiteral("10,58 m"),      QStringLiteral("Conforme")};
+    QTest::addColumn<bool>("catenary");
+    QTest::addColumn<Shown>("shown");
+    const int ho = calc::kDefaultScale;
+    const int oo = calc::ScaleIndex("OO - (1/76.2)");
+    const auto typed = [](std::initializer_list<const char*> texts) {
+        QStringList list;
+        for (const char* text : texts)
+            list << QString::fromUtf8(text);
+        return list;
+    };
+    Shown worked;
+    for (std::size_t row = 0; row < std::size(kResults); ++row)
+        worked[QString::fromLatin1(kResults[row])] = kWorkedResults[qsizetype(row)];
+    QTest::newRow("worked example: the curve is too steep") << ho << kWorkedExample << false << worked;
+    QTest::newRow("70 cm under catenary conforms")
+        << ho << typed({"70", "80", "3", "15", "380"}) << true
+        << Shown{{"HelixCurveGradeResultLabel", "2,98 %"}, {"HelixAdviceResultLabel", "Conforme"}};
+    QTest::newRow("70 mm per turn: too low")
+        << ho << typed({"70", "70", "3", "15", "380"}) << false
+        << Shown{{"HelixCurveGradeResultLabel", "2,75 %"},
+                 {"HelixTurnsResultLabel", "5,43"},
+                 {"HelixWholeTurnsResultLabel", "6 tours de 63,3 mm"},
+                 {"HelixAdviceResultLabel",
+                  "Pente conforme ; hauteur libre insuffisante\u00a0: il manque 4,0 mm"}};
+    QTest::newRow("70 mm per turn under catenary")
+        << ho << typed({"70", "70", "3", "15", "380"}) << true
+        << Shown{{"HelixAdviceResultLabel",
+                  "Pente conforme ; hauteur libre insuffisante\u00a0: il manque 10,0 mm"}};
+    // Typed with the point key: the field shows the locale's comma; 0,05 mm short reads 0,1.
+    QTest::newRow("a shortfall rounds up")
+        << ho << typed({"45", "73.95", "3", "15"}) << false
+        << Shown{{"HelixAdviceResultLabel",
+                  "Pente en courbe au-dessus du maximum ; hauteur libre insuffisante"
+                  "\u00a0: il manque 0,1 mm"}};
+    QTest::newRow("OO, no free height")
+        << oo << typed({"45", "10", "3", "15", "300"}) << false
+        << Shown{{"HelixFreeHeightResultLabel", "-5,0 mm"},
+                 {"HelixAdviceResultLabel", "Pente conforme ; hauteur libre nulle ou négative"}};
+    QTest::newRow("OO, too steep, clearance not checked")
+        << oo << typed({"45", "50", "3", "15", "380"}) << false
+        << Shown{{"HelixCurveGradeResultLabel", "3,57 %"},
+                 {"HelixAdviceResultLabel",
+                  "Pente en courbe au-dessus du maximum ; hauteur libre non vérifiée"
+                  "\u00a0: pas de hauteur NEM 102 pour OO"}};
+    QTest::newRow("OO, never Conforme")
+        << oo << typed({"60", "50", "3", "15", "380"}) << false
+        << Shown{{"HelixAdviceResultLabel",
+                  "Pente conforme ; hauteur libre non vérifiée\u00a0: pas de hauteur NEM 102 pour OO"}};
+    QTest::newRow("no maximum: the grade is not checked")
+        << ho << typed({"45", "80", "", "15", "380"}) << false
+        << Shown{{"HelixMinimumRadiusResultLabel", "---"},
+                 {"HelixAdviceResultLabel", "Pente non vérifiée ; hauteur libre conforme"}};
 }
 
 void HelixPageTest::judgesThePlan()
 {
+    QFETCH(int, scale);
     QFETCH(QStringList, typed);
-    QFETCH(QStringList, shown);
+    QFETCH(bool, catenary);
+    QFETCH(Shown, shown);
     MainFormFixture f(kFrenchSeparators);
+    PickItem(f.combo("ScaleComboBox"), scale);
     ShowHelix(f);
+    QVERIFY(!f.control<QCheckBox>("HelixCatenaryCheckBox")->isChecked());
     TypeHelix(f, typed);
-    QCOMPARE(f.edit("HelixRadiusEdit")->text(),
-             QString(typed[0]).replace(QLatin1Char('.'), QLatin1Char(',')));
-    QCOMPARE(Results(f), shown);
+    if (catenary)
+        ClickCatenary(f);
+    QCOMPARE(f.edit("HelixRisePerTurnEdit")->text(),
+             QString(typed[1]).replace(QLatin1Char('.'), QLatin1Char(',')));
+    for (auto result = shown.cbegin(); result != shown.cend(); ++result)
+        QCOMPARE(f.labelText(qPrintable(result.key())), result.value());
+    QCOMPARE(ProblemLine(f), QString());
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
@@ -148,32 +207,40 @@ void HelixPageTest::resultsWaitForTheirInputs()
     MainFormFixture f(kFrenchSeparators);
     ShowHelix(f);
     const QString none = QStringLiteral("---");
-    QCOMPARE(Results(f), QStringList(8, none));
+    QCOMPARE(Results(f), QStringList(9, none));
     // Each step fills in the results whose inputs are all there; the others stay "---".
     TypeInto(f.edit("HelixRadiusEdit"), QStringLiteral("45"));
-    QCOMPARE(Results(f), (QStringList{QStringLiteral("282,7 cm"), none, none, none, none, none, none, none}));
+    QCOMPARE(Results(f),
+             (QStringList{QStringLiteral("282,7 cm"), none, none, none, none, none, none, none, none}));
     TypeInto(f.edit("HelixHeightToClimbEdit"), QStringLiteral("300"));
-    QCOMPARE(Results(f), (QStringList{QStringLiteral("282,7 cm"), none, none, none, none, none, none, none}));
+    QCOMPARE(Results(f),
+             (QStringList{QStringLiteral("282,7 cm"), none, none, none, none, none, none, none, none}));
+    // Neither check can be made yet: no verdict.
     TypeInto(f.edit("HelixRisePerTurnEdit"), QStringLiteral("90"));
-    QCOMPARE(Results(f), (QStringList{QStringLiteral("282,7 cm"),
-                                      QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"), QStringLiteral("4,99 %"),
-                                      none, none, QStringLiteral("3,3"), QStringLiteral("9,42 m"), none}));
-    // One check is enough for a verdict.
+    QCOMPARE(Results(f),
+             (QStringList{QStringLiteral("282,7 cm"), QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"),
+                          QStringLiteral("4,99 %"), none, none, QStringLiteral("3,33"),
+                          QStringLiteral("4 tours de 75,0 mm"), QStringLiteral("9,42 m"), none}));
+    // One check made, the other named as not made.
     TypeInto(f.edit("HelixThicknessEdit"), QStringLiteral("15"));
-    QCOMPARE(f.labelText("HelixFreeHeightResultLabel"),
-             QStringLiteral("75,0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)"));
-    QCOMPARE(f.labelText("HelixAdviceResultLabel"), QStringLiteral("Conforme"));
+    QCOMPARE(f.labelText("HelixFreeHeightResultLabel"), QStringLiteral("75,0 mm") + kHo);
+    QCOMPARE(f.labelText("HelixAdviceResultLabel"),
+             QStringLiteral("Pente non vérifiée ; hauteur libre conforme"));
     TypeInto(f.edit("HelixMaximumGradeEdit"), QStringLiteral("3"));
-    QCOMPARE(f.labelText("HelixRadiusForMaximumResultLabel"), QStringLiteral("47,7 cm"));
-    QCOMPARE(f.labelText("HelixAdviceResultLabel"), QStringLiteral("Pente au-dessus du maximum"));
+    QCOMPARE(f.labelText("HelixMinimumRadiusResultLabel"),
+             QStringLiteral("74,9 cm (47,8 cm sans la courbe)"));
+    QCOMPARE(f.labelText("HelixAdviceResultLabel"),
+             QStringLiteral("Pente en courbe au-dessus du maximum ; hauteur libre conforme"));
 
     // A zero empties what needs it: no thickness, no free height, the grade is still judged.
     TypeInto(f.edit("HelixThicknessEdit"), QStringLiteral("0"));
     QCOMPARE(f.labelText("HelixFreeHeightResultLabel"), none);
-    QCOMPARE(f.labelText("HelixAdviceResultLabel"), QStringLiteral("Pente au-dessus du maximum"));
+    QCOMPARE(f.labelText("HelixAdviceResultLabel"),
+             QStringLiteral("Pente en courbe au-dessus du maximum ; hauteur libre non vérifiée"));
     TypeInto(f.edit("HelixRadiusEdit"), QStringLiteral("0"));
-    QCOMPARE(Results(f), (QStringList{none, none, none, QStringLiteral("47,7 cm"), none,
-                                      QStringLiteral("3,3"), none, none}));
+    QCOMPARE(Results(f),
+             (QStringList{none, none, none, QStringLiteral("74,9 cm (47,8 cm sans la courbe)"), none,
+                          QStringLiteral("3,33"), QStringLiteral("4 tours de 75,0 mm"), none, none}));
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
@@ -183,7 +250,8 @@ void HelixPageTest::followsTheScaleList()
     // A scale chosen before the page is first built reaches it when it is built.
     PickItem(f.combo("ScaleComboBox"), calc::ScaleIndex(" N - (1/160)"));
     ShowHelix(f);
-    TypeHelix(f, {QStringLiteral("45"), QStringLiteral("60"), QStringLiteral("3"), QStringLiteral("15")});
+    // A wide helix, so that only the free height changes its verdict.
+    TypeHelix(f, {QStringLiteral("90"), QStringLiteral("60"), QStringLiteral("3"), QStringLiteral("15")});
     QCOMPARE(f.labelText("HelixFreeHeightResultLabel"),
              QStringLiteral("45,0 mm (N\u00a0: 33 mm, 37 mm sous caténaire)"));
     QCOMPARE(f.labelText("HelixAdviceResultLabel"), QStringLiteral("Conforme"));
@@ -191,12 +259,13 @@ void HelixPageTest::followsTheScaleList()
     // Then each new scale while the page lives: HO judges the same helix too low.
     const std::tuple<int, QString, QString> scales[] = {
         {calc::kDefaultScale, QStringLiteral("45,0 mm (HO\u00a0: 59 mm, 65 mm sous caténaire)"),
-         QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 14,0 mm")},
+         QStringLiteral("Pente conforme ; hauteur libre insuffisante\u00a0: il manque 14,0 mm")},
         {calc::ScaleIndex("II - (1/22.5)"),
          QStringLiteral("45,0 mm (II\u00a0: 214 mm, 235 mm sous caténaire)"),
-         QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 169,0 mm")},
-        // A ratio the standard leaves out: the free height alone, and only the grade is judged.
-        {calc::ScaleIndex("OO - (1/76.2)"), QStringLiteral("45,0 mm"), QStringLiteral("Conforme")},
+         QStringLiteral("Pente conforme ; hauteur libre insuffisante\u00a0: il manque 169,0 mm")},
+        // A ratio the standard leaves out: the free height alone, and it is not judged.
+        {calc::ScaleIndex("OO - (1/76.2)"), QStringLiteral("45,0 mm"),
+         QStringLiteral("Pente conforme ; hauteur libre non vérifiée\u00a0: pas de hauteur NEM 102 pour OO")},
     };
     for (const auto& [scale, freeHeight, advice] : scales) {
         PickItem(f.combo("ScaleComboBox"), scale);
@@ -204,28 +273,69 @@ void HelixPageTest::followsTheScaleList()
         QCOMPARE(f.labelText("HelixAdviceResultLabel"), advice);
     }
     // The grade does not depend on the scale.
-    QCOMPARE(f.labelText("HelixGradeResultLabel"), QStringLiteral("2,12 % (21,2 ‰, 1 sur 47,1)"));
+    QCOMPARE(f.labelText("HelixGradeResultLabel"), QStringLiteral("1,06 % (10,6 ‰, 1 sur 94,2)"));
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
-void HelixPageTest::badTextToldAndResultsKept()
+void HelixPageTest::badTextToldOnThePage()
 {
     MainFormFixture f(kFrenchSeparators);
     ShowHelix(f);
     TypeHelix(f, kWorkedExample);
-    const QStringList before = Results(f);
-    // A second comma in any field stops the whole page: told on the key, nothing rewritten.
-    TypeInto(f.edit("HelixThicknessEdit"), QStringLiteral("1..5"));
-    QCOMPARE(f.reporter.messages.value(0), QStringLiteral("\"1,,\" is an invalid float"));
-    QCOMPARE(f.reporter.messages.size(), 2);
-    TypeInto(f.edit("HelixRisePerTurnEdit"), QStringLiteral("60"));
-    QCOMPARE(f.reporter.messages.size(), 5); // Backspace on the selection, "6", "60"
-    QCOMPARE(f.labelText("HelixTurnLengthResultLabel"), before[0]);
-    QCOMPARE(f.labelText("HelixGradeResultLabel"), QStringLiteral("3,18 % (31,8 ‰, 1 sur 31,4)"));
-    // Mended, the page computes again.
-    TypeInto(f.edit("HelixThicknessEdit"), QStringLiteral("15"));
+    QCOMPARE(ProblemLine(f), QString());
+    const QSize pageSize = f.control<QWidget>("HelixPage")->size();
+    // A second comma: no box, the field marked, the line names the text and the field, and the
+    // results that need the thickness show "---" while the others stay.
+    QLineEdit* thickness = f.edit("HelixThicknessEdit");
+    TypeInto(thickness, QStringLiteral("1..5"));
+    QCOMPARE(thickness->text(), QStringLiteral("1,,5"));
+    QVERIFY(f.reporter.messages.isEmpty());
+    QVERIFY(Marked(thickness));
+    QCOMPARE(ProblemLine(f),
+             QStringLiteral("«\u00a01,,5\u00a0» n'est pas un nombre\u00a0: Épaisseur voie et plateau"));
+    QCOMPARE(f.labelText("HelixFreeHeightResultLabel"), QStringLiteral("---"));
     QCOMPARE(f.labelText("HelixAdviceResultLabel"),
-             QStringLiteral("Hauteur libre insuffisante\u00a0: il manque 14,0 mm"));
+             QStringLiteral("Pente en courbe au-dessus du maximum ; hauteur libre non vérifiée"));
+    QCOMPARE(f.labelText("HelixCurveGradeResultLabel"), QStringLiteral("4,64 %"));
+    // A second field that does not read is told beside the first.
+    QLineEdit* radius = f.edit("HelixRadiusEdit");
+    TypeInto(radius, QStringLiteral("1,2,"));
+    QVERIFY(Marked(radius));
+    // In the order of the fields.
+    QCOMPARE(ProblemLine(f),
+             QStringLiteral("«\u00a01,2,\u00a0» n'est pas un nombre\u00a0: Rayon ; «\u00a01,,5\u00a0» "
+                            "n'est pas un nombre\u00a0: Épaisseur voie et plateau"));
+    QCOMPARE(Results(f),
+             (QStringList{QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("---"),
+                          QStringLiteral("69,6 cm (42,5 cm sans la courbe)"), QStringLiteral("---"),
+                          QStringLiteral("4,75"), QStringLiteral("5 tours de 76,0 mm"), QStringLiteral("---"),
+                          QStringLiteral("---")}));
+    // Mended one at a time, each mark and its words go with its text; the page keeps its size.
+    TypeInto(thickness, QStringLiteral("15"));
+    QVERIFY(!Marked(thickness));
+    QCOMPARE(ProblemLine(f), QStringLiteral("«\u00a01,2,\u00a0» n'est pas un nombre\u00a0: Rayon"));
+    QCOMPARE(f.control<QWidget>("HelixPage")->size(), pageSize);
+    TypeInto(radius, QStringLiteral("45"));
+    QVERIFY(!Marked(radius));
+    QCOMPARE(ProblemLine(f), QString());
+    QCOMPARE(Results(f), kWorkedResults);
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void HelixPageTest::resultTooLargeToldOnThePage()
+{
+    MainFormFixture f(kFrenchSeparators);
+    ShowHelix(f);
+    TypeHelix(f, {QStringLiteral("45"), QStringLiteral("0.0001"), QStringLiteral("3"), QStringLiteral("15")});
+    // Turns beyond any number the window shows: told on the line, no result shown, no box.
+    PasteInto(f.edit("HelixHeightToClimbEdit"), QStringLiteral("1e4931"));
+    QVERIFY(f.reporter.messages.isEmpty());
+    QCOMPARE(ProblemLine(f), QStringLiteral("Valeur trop grande pour être affichée\u00a0: Tours"));
+    QCOMPARE(Results(f), QStringList(9, QStringLiteral("---")));
+    TypeInto(f.edit("HelixHeightToClimbEdit"), QStringLiteral("380"));
+    QCOMPARE(ProblemLine(f), QString());
+    QCOMPARE(f.labelText("HelixTurnLengthResultLabel"), QStringLiteral("282,7 cm"));
+    QVERIFY(f.reporter.messages.isEmpty());
 }
 
 void HelixPageTest::screenReaderNamesAndOrder()
@@ -242,6 +352,8 @@ void HelixPageTest::screenReaderNamesAndOrder()
          QStringLiteral("mm\u00a0: rail, traverses, ballast et plateau")},
         {"HelixHeightToClimbEdit", QStringLiteral("Hauteur à franchir"),
          QStringLiteral("mm, entre les deux niveaux")},
+        {"HelixCatenaryCheckBox", QStringLiteral("Caténaire"),
+         QStringLiteral("La hauteur libre est jugée sur la hauteur NEM 102 sous caténaire")},
     };
     ClickInto(f.edit(std::get<0>(fields[0])));
     for (const auto& [control, caption, unit] : fields) {
@@ -253,11 +365,15 @@ void HelixPageTest::screenReaderNamesAndOrder()
     }
 
     TypeHelix(f, kWorkedExample);
-    const QString captions[] = {
-        QStringLiteral("Longueur par tour"), QStringLiteral("Pente de l'hélice"),
-        QStringLiteral("Pente en courbe"),   QStringLiteral("Rayon pour la pente maximale"),
-        QStringLiteral("Hauteur libre"),     QStringLiteral("Tours"),
-        QStringLiteral("Longueur totale"),   QStringLiteral("Avis")};
+    const QString captions[] = {QStringLiteral("Longueur par tour"),
+                                QStringLiteral("Pente de l'hélice"),
+                                QStringLiteral("Pente en courbe"),
+                                QStringLiteral("Rayon minimal"),
+                                QStringLiteral("Hauteur libre"),
+                                QStringLiteral("Tours"),
+                                QStringLiteral("Tours entiers"),
+                                QStringLiteral("Longueur totale"),
+                                QStringLiteral("Avis")};
     for (std::size_t row = 0; row < std::size(kResults); ++row) {
         QLabel* result = f.control<QLabel>(kResults[row]);
         QStringList labels;
@@ -269,7 +385,7 @@ void HelixPageTest::screenReaderNamesAndOrder()
         QVERIFY(!(result->focusPolicy() & Qt::TabFocus));
     }
     QCOMPARE(accessible(f.control<QLabel>("HelixAdviceResultLabel"))->text(QAccessible::Name),
-             QStringLiteral("Pente au-dessus du maximum"));
+             QStringLiteral("Pente en courbe au-dessus du maximum ; hauteur libre conforme"));
     // The curve's grade says which rule it adds.
     QVERIFY(accessible(f.control<QLabel>("HelixCurveGradeResultLabel"))
                 ->text(QAccessible::Description)
@@ -350,35 +466,50 @@ void HelixPageTest::adviceReads()
     ShowHelix(f);
     QLabel* advice = f.control<QLabel>("HelixAdviceResultLabel");
     QWidget* page = f.control<QWidget>("HelixPage");
+    QLabel* line = page->findChild<QLabel*>(QStringLiteral("ToolProblemLabel"));
     QMap<QString, QColor> colours;
-    const auto check = [&] {
-        const QImage drawn = advice->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto check = [&](QLabel* label) {
+        const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb background = drawn.pixel(0, drawn.height() - 1);
         double strongest = 1;
         for (int y = 0; y < drawn.height(); ++y) {
             for (int x = 0; x < drawn.width(); ++x)
                 strongest = std::max(strongest, Contrast(drawn.pixel(x, y), background));
         }
-        QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(advice->text()).arg(strongest)));
-        const QColor text = advice->palette().color(QPalette::WindowText);
+        QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(label->text()).arg(strongest)));
+        const QColor text = label->palette().color(QPalette::WindowText);
         QVERIFY2(ContrastRatio(text, page->palette().color(QPalette::Window)) >= 4.5,
                  qPrintable(text.name()));
-        colours[advice->text()] = text;
+        colours[label->text()] = text;
     };
-    TypeHelix(f, {QStringLiteral("50"), QStringLiteral("90"), QStringLiteral("3"), QStringLiteral("15")});
+    TypeHelix(f, {QStringLiteral("90"), QStringLiteral("90"), QStringLiteral("3"), QStringLiteral("15")});
     QCOMPARE(advice->text(), QStringLiteral("Conforme"));
     // The palette changes while the verdict shows, as a desktop's scheme does.
     if (dark) {
         QApplication::setPalette(DarkPalette());
         QTRY_COMPARE(page->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
     }
-    check();
-    TypeInto(f.edit("HelixRisePerTurnEdit"), QStringLiteral("100"));
-    QCOMPARE(advice->text(), QStringLiteral("Pente au-dessus du maximum"));
-    check();
-    // The two verdicts differ in words, and in colour too.
-    QCOMPARE(colours.size(), 2);
-    QVERIFY(colours.first() != colours.last());
+    check(advice);
+    const QColor windowText = page->palette().color(QPalette::WindowText);
+    QVERIFY(colours.value(advice->text()) != windowText);
+    TypeInto(f.edit("HelixRisePerTurnEdit"), QStringLiteral("150"));
+    QCOMPARE(advice->text(), QStringLiteral("Pente en courbe au-dessus du maximum ; hauteur libre conforme"));
+    check(advice);
+    // Nothing fails, something is not verified: the window's own text colour.
+    TypeInto(f.edit("HelixMaximumGradeEdit"), QString());
+    QCOMPARE(advice->text(), QStringLiteral("Pente non vérifiée ; hauteur libre conforme"));
+    check(advice);
+    QCOMPARE(colours.value(advice->text()), windowText);
+    // The three verdicts differ in words, and in colour too.
+    QStringList names;
+    for (const QColor& colour : colours)
+        names << colour.name();
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 3);
+    // The page's own line reads as well.
+    TypeInto(f.edit("HelixRadiusEdit"), QStringLiteral("1..2"));
+    QVERIFY(!line->text().isEmpty());
+    check(line);
 }
 
 QTEST_MAIN(HelixPageTest)

@@ -629,10 +629,9 @@ void LegibilityTest::cutResultsShowIt_data()
     QTest::newRow("run for a tiny grade") << QStringList{"RampHeightEdit", "RampWantedGradeEdit"}
                                           << QStringList{"40", "1e-30"} << "RampNeededLengthResultLabel"
                                           << " cm" << ToolIndex(u"Rampe");
-    QTest::newRow("radius for a tiny grade")
-        << QStringList{"HelixRisePerTurnEdit", "HelixMaximumGradeEdit"} << QStringList{"100", "1e-30"}
-        << "HelixRadiusForMaximumResultLabel"
-        << " cm" << ToolIndex(u"Hélice");
+    QTest::newRow("radius for a tiny grade") << QStringList{"HelixRisePerTurnEdit", "HelixMaximumGradeEdit"}
+                                             << QStringList{"100", "1e-30"} << "HelixMinimumRadiusResultLabel"
+                                             << "sans la courbe)" << ToolIndex(u"Hélice");
     QTest::newRow("length for a tiny current") << QStringList{"AllowedDropEdit", "CurrentEdit"}
                                                << QStringList{"0.5", "1e-30"} << "LengthForDropResultLabel"
                                                << " m" << ToolIndex(u"Câblage");
@@ -907,7 +906,8 @@ void LegibilityTest::unreadableFieldMarked()
     const QList<QPoint> around = AroundEdges(InWindow(control, control->rect()));
     const QString result = f.labelText("HighUnitLabel");
     PasteInto(control, bad);
-    QCOMPARE(f.reporter.messages.size(), 1);
+    // The four tabs tell it in the error box; a tool page on its own line, with no box.
+    QCOMPARE(f.reporter.messages.size(), tool >= 0 ? 0 : 1);
     const double contrast = WeakestChange(plain, DrawnWindow(control), around);
     QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
     QCOMPARE(AccessibleText(control, QAccessible::Description),

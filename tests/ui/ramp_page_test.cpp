@@ -2,9 +2,13 @@
 // and keys.
 #include "main_form_fixture.h"
 
+#include "app/widgets/readable_result.h"
+#include "app/widgets/unreadable_field.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 
 class RampPageTest : public QObject {
@@ -13,7 +17,7 @@ class RampPageTest : public QObject {
 private slots:
     void initTestCase();
     void gradeAndNeededLength();
-    void badTextToldOnceAndKeepsResults();
+    void badTextToldOnThePage();
     void screenReaderNames();
 
 private:
@@ -67,34 +71,43 @@ void RampPageTest::gradeAndNeededLength()
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
-void RampPageTest::badTextToldOnceAndKeepsResults()
+void RampPageTest::badTextToldOnThePage()
 {
     MainFormFixture f(kFrenchSeparators);
     ShowRamp(f);
     TypeInto(f.edit("RampHeightEdit"), QStringLiteral("40"));
     TypeInto(f.edit("RampLengthEdit"), QStringLiteral("200"));
+    QWidget* page = f.control<QWidget>("RampPage");
+    const auto line = [&] {
+        return WholeResultText(*page->findChild<QLabel*>(QStringLiteral("ToolProblemLabel")));
+    };
+    QCOMPARE(line(), QString());
 
-    // A second comma: told on the key that made it; the results keep their texts.
-    TypeInto(f.edit("RampWantedGradeEdit"), QStringLiteral("1..5"));
-    QCOMPARE(f.reporter.messages.value(0), QStringLiteral("\"1,,\" is an invalid float"));
+    // A second comma: no box; the line says it, the field is marked and what needs it shows "---".
+    QLineEdit* wanted = f.edit("RampWantedGradeEdit");
+    TypeInto(wanted, QStringLiteral("1..5"));
+    QVERIFY(f.reporter.messages.isEmpty());
+    QCOMPARE(line(), QStringLiteral("«\u00a01,,5\u00a0» n'est pas un nombre\u00a0: Pente voulue"));
+    QVERIFY(wanted->accessibleDescription().contains(UnreadableFieldNotice()));
     QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("2,00 % (20,0 ‰, 1 sur 50,0)"));
-    QCOMPARE(f.labelText("RampNeededLengthResultLabel"), QStringLiteral("400,0 cm")); // from "1"
-    QCOMPARE(f.reporter.messages.size(), 2);                                          // "1,,5" too
+    QCOMPARE(f.labelText("RampNeededLengthResultLabel"), QStringLiteral("---"));
 
     // Another page, or the other tabs, neither tell it nor stop.
     PickItem(f.combo("ToolComboBox"), 1);
     TypeInto(f.edit("HelixRadiusEdit"), QStringLiteral("45"));
     QCOMPARE(f.labelText("HelixTurnLengthResultLabel"), QStringLiteral("282,7 cm"));
     TypeInto(f.edit("RealEdit"), QStringLiteral("2"));
-    QCOMPARE(f.reporter.messages.size(), 2);
 
-    // A key in the page tells it again; mended, the page computes.
+    // A key in the page keeps the line; mended, both go and the page computes.
     ShowRamp(f);
     TypeInto(f.edit("RampHeightEdit"), QStringLiteral("4"));
-    QCOMPARE(f.reporter.messages.size(), 4); // Backspace on the selection, then "4"
-    TypeInto(f.edit("RampWantedGradeEdit"), QStringLiteral("1.5"));
+    QCOMPARE(line(), QStringLiteral("«\u00a01,,5\u00a0» n'est pas un nombre\u00a0: Pente voulue"));
+    TypeInto(wanted, QStringLiteral("1.5"));
+    QCOMPARE(line(), QString());
+    QVERIFY(!wanted->accessibleDescription().contains(UnreadableFieldNotice()));
     QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("0,20 % (2,0 ‰, 1 sur 500,0)"));
     QCOMPARE(f.labelText("RampNeededLengthResultLabel"), QStringLiteral("26,7 cm"));
+    QVERIFY(f.reporter.messages.isEmpty());
 }
 
 void RampPageTest::screenReaderNames()

@@ -121,7 +121,7 @@ void ToolsTabTest::keyboardFromListIntoPage()
     // An arrow changes the tool; Tab then walks the page's fields in order, and on to Quit.
     const std::pair<Qt::Key, QStringList> tools[] = {
         {Qt::Key_Down, QStringLiteral("HelixRadiusEdit HelixRisePerTurnEdit HelixMaximumGradeEdit "
-                                      "HelixThicknessEdit HelixHeightToClimbEdit")
+                                      "HelixThicknessEdit HelixHeightToClimbEdit HelixCatenaryCheckBox")
                            .split(QLatin1Char(' '))},
         {Qt::Key_Up,
          QStringLiteral("RampHeightEdit RampLengthEdit RampWantedGradeEdit").split(QLatin1Char(' '))},

@@ -5,6 +5,8 @@
 
 #include "app/tools/tool_page.h"
 #include "app/tools/tool_table.h"
+#include "app/widgets/readable_result.h"
+#include "app/widgets/unreadable_field.h"
 #include "calculators/scales.h"
 
 #include <QAccessible>
@@ -54,6 +56,15 @@ struct WiringPageFixture {
     QLineEdit* edit(const char* name) const { return control<QLineEdit>(name); }
     QComboBox* sections() const { return control<QComboBox>("SectionComboBox"); }
     QString result(const char* name) const { return control<QLabel>(name)->text(); }
+    // What the page's own line says, whole, as a screen reader reads it.
+    QString problem() const
+    {
+        auto* line = control<QLabel>("ToolProblemLabel");
+        const QString name = QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name);
+        if (name != WholeResultText(*line))
+            qFatal("the problem line reads \"%s\" to a screen reader", qPrintable(name));
+        return name;
+    }
 
     calc::Separators current;
     RecordingReporter reporter;
@@ -88,7 +99,7 @@ class WiringPageTest : public QObject {
 private slots:
     void workedExampleThenOtherSections();
     void keysFollowTheLocaleAndEachKeyRecomputes();
-    void badTextIsToldAndResultsStay();
+    void badTextIsToldOnThePage();
     void listRowsAndScreenReaderNames();
     void wholeInItsPlaceInTheToolsTab();
 };
@@ -100,6 +111,8 @@ void WiringPageTest::workedExampleThenOtherSections()
     const auto drop = [&] { return f.result("VoltageDropResultLabel"); };
     const auto length = [&] { return f.result("LengthForDropResultLabel"); };
     const auto section = [&] { return f.result("SectionForDropResultLabel"); };
+    const auto shortCircuit = [&] { return f.result("ShortCircuitResultLabel"); };
+    const auto advice = [&] { return f.result("WiringAdviceResultLabel"); };
     QCOMPARE(f.sections()->currentText(), QStringLiteral("1,5 mm²"));
     QCOMPARE(resistance(), QStringLiteral("---"));
     QCOMPARE(section(), QStringLiteral("---"));
@@ -109,31 +122,64 @@ void WiringPageTest::workedExampleThenOtherSections()
     QCOMPARE(drop(), QStringLiteral("---"));
     TypeInto(f.edit("CurrentEdit"), QStringLiteral("5"));
     QCOMPARE(drop(), QStringLiteral("1,15 V")); // no voltage yet: the volts alone
+    QCOMPARE(advice(), QStringLiteral("---"));
     TypeInto(f.edit("VoltageEdit"), QStringLiteral("15"));
     QCOMPARE(drop(), QStringLiteral("1,15 V (7,7 %)"));
     QCOMPARE(length(), QStringLiteral("---"));
+    QCOMPARE(shortCircuit(), QStringLiteral("65,2 A"));
     TypeInto(f.edit("AllowedDropEdit"), QStringLiteral("0.5"));
-    QCOMPARE(length(), QStringLiteral("4,4 m")); // exactly 4.35
+    QCOMPARE(length(), QStringLiteral("4,3 m")); // exactly 4.35, a greatest length rounds down
     QCOMPARE(section(), QStringLiteral("3,45 mm² (4 mm², AWG 10)"));
+    QCOMPARE(advice(),
+             QStringLiteral(
+                 "Chute de tension au-dessus de la chute admise ; coupure au court-circuit non vérifiée"));
+    TypeInto(f.edit("CutOffCurrentEdit"), QStringLiteral("5"));
+    QCOMPARE(
+        advice(),
+        QStringLiteral("Chute de tension au-dessus de la chute admise ; coupure au court-circuit conforme"));
 
     // Picked from the list: 2.5 mm², then AWG 14, then back to the top of the list.
     PickItem(f.sections(), 7);
     QCOMPARE(f.sections()->currentText(), QStringLiteral("2,5 mm²"));
     QCOMPARE(resistance(), QStringLiteral("0,138 Ω"));
     QCOMPARE(drop(), QStringLiteral("0,69 V (4,6 %)"));
-    QCOMPARE(length(), QStringLiteral("7,3 m")); // exactly 7.25
+    QCOMPARE(length(), QStringLiteral("7,2 m")); // exactly 7.25
     PickItem(f.sections(), 13);
     QCOMPARE(f.sections()->currentText(), QStringLiteral("AWG 14"));
     QCOMPARE(resistance(), QStringLiteral("0,166 Ω"));
     QCOMPARE(drop(), QStringLiteral("0,83 V (5,5 %)"));
     QCOMPARE(length(), QStringLiteral("6,0 m"));
     QCOMPARE(section(), QStringLiteral("3,45 mm² (4 mm², AWG 10)"));
-    PickItem(f.sections(), 0);
-    QCOMPARE(resistance(), QStringLiteral("2,463 Ω"));
+    // 4 mm²: both checks pass.
+    PickItem(f.sections(), 8);
+    QCOMPARE(resistance(), QStringLiteral("0,086 Ω"));
+    QCOMPARE(drop(), QStringLiteral("0,43 V (2,9 %)"));
+    QCOMPARE(length(), QStringLiteral("11,6 m"));
+    QCOMPARE(shortCircuit(), QStringLiteral("174,0 A"));
+    QCOMPARE(advice(), QStringLiteral("Conforme"));
 
-    // A longer run needs more than either kind of the list offers.
+    // A longer run needs more than the largest row of either kind.
     TypeInto(f.edit("LengthEdit"), QStringLiteral("20"));
-    QCOMPARE(section(), QStringLiteral("6,90 mm² (aucune, aucune)"));
+    QCOMPARE(section(), QStringLiteral("6,90 mm² (au-delà de 4 mm², au-delà de AWG 10)"));
+
+    // A thin wire over a long run: both checks fail.
+    PickItem(f.sections(), 0);
+    const std::pair<const char*, const char*> thin[] = {{"LengthEdit", "30"},
+                                                        {"CurrentEdit", "1"},
+                                                        {"VoltageEdit", "12"},
+                                                        {"AllowedDropEdit", "1"},
+                                                        {"CutOffCurrentEdit", "3"}};
+    for (const auto& [field, text] : thin)
+        TypeInto(f.edit(field), QString::fromLatin1(text));
+    QCOMPARE(resistance(), QStringLiteral("7,389 Ω"));
+    QCOMPARE(drop(), QStringLiteral("7,39 V (61,6 %)"));
+    QCOMPARE(length(), QStringLiteral("4,0 m"));
+    QCOMPARE(section(), QStringLiteral("1,04 mm² (1,5 mm², AWG 16)"));
+    QCOMPARE(shortCircuit(), QStringLiteral("1,6 A"));
+    QCOMPARE(advice(),
+             QStringLiteral("Chute de tension au-dessus de la chute admise ; court-circuit au bout sous "
+                            "le courant de coupure"));
+    QCOMPARE(f.problem(), QString());
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
@@ -155,7 +201,8 @@ void WiringPageTest::keysFollowTheLocaleAndEachKeyRecomputes()
     PressKey(f.page.get(), Qt::Key_End);
     TypeKeys(f.page.get(), QStringLiteral("001"));
     QCOMPARE(f.edit("LengthEdit")->text(), QStringLiteral("8.7001"));
-    QCOMPARE(f.result("SectionForDropResultLabel"), QStringLiteral("1.50 mm² (2,5 mm², AWG 14)"));
+    QCOMPARE(f.result("SectionForDropResultLabel"),
+             QStringLiteral("1.51 mm² (2,5 mm², AWG 14)")); // rounded up
     // A zero current empties what needs it, the resistance stays.
     TypeInto(f.edit("CurrentEdit"), QStringLiteral("0"));
     QCOMPARE(f.result("VoltageDropResultLabel"), QStringLiteral("---"));
@@ -165,31 +212,47 @@ void WiringPageTest::keysFollowTheLocaleAndEachKeyRecomputes()
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
-void WiringPageTest::badTextIsToldAndResultsStay()
+void WiringPageTest::badTextIsToldOnThePage()
 {
     WiringPageFixture f(kFrenchSeparators);
     TypeInto(f.edit("LengthEdit"), QStringLiteral("10"));
     TypeInto(f.edit("CurrentEdit"), QStringLiteral("5"));
     TypeInto(f.edit("AllowedDropEdit"), QStringLiteral("0.5"));
+    TypeInto(f.edit("CutOffCurrentEdit"), QStringLiteral("5"));
 
-    // A second comma in the voltage: told on the key that made it; every result keeps its text.
-    TypeInto(f.edit("VoltageEdit"), QStringLiteral("1..5"));
-    QCOMPARE(f.reporter.messages.value(0), QStringLiteral("\"1,,\" is an invalid float"));
-    QCOMPARE(f.reporter.messages.size(), 2);                                          // "1,,5" too
-    QCOMPARE(f.result("VoltageDropResultLabel"), QStringLiteral("1,15 V (114,9 %)")); // from "1,"
-    QCOMPARE(f.result("LengthForDropResultLabel"), QStringLiteral("4,4 m"));
-    // Another field or the list tells it again: the page reads every field.
+    // A second comma in the voltage: no box; the line names it, the field is marked, and what
+    // needs the voltage shows "---" while the rest stays.
+    QLineEdit* voltage = f.edit("VoltageEdit");
+    TypeInto(voltage, QStringLiteral("1..5"));
+    QVERIFY(f.reporter.messages.isEmpty());
+    QCOMPARE(f.problem(), QStringLiteral("«\u00a01,,5\u00a0» n'est pas un nombre\u00a0: Tension"));
+    QVERIFY(Description(voltage).contains(UnreadableFieldNotice()));
+    QCOMPARE(f.result("VoltageDropResultLabel"), QStringLiteral("1,15 V"));
+    QCOMPARE(f.result("ShortCircuitResultLabel"), QStringLiteral("---"));
+    QCOMPARE(f.result("LengthForDropResultLabel"), QStringLiteral("4,3 m"));
+    QCOMPARE(f.result("WiringAdviceResultLabel"),
+             QStringLiteral(
+                 "Chute de tension au-dessus de la chute admise ; coupure au court-circuit non vérifiée"));
+    // Another control changes: the line and the mark stay while the text does not read.
     PickItem(f.sections(), 8);
-    QCOMPARE(f.reporter.messages.size(), 3);
-    QCOMPARE(f.result("LoopResistanceResultLabel"), QStringLiteral("0,230 Ω"));
+    QCOMPARE(f.result("LoopResistanceResultLabel"), QStringLiteral("0,086 Ω"));
+    QCOMPARE(f.problem(), QStringLiteral("«\u00a01,,5\u00a0» n'est pas un nombre\u00a0: Tension"));
     // A pasted text with a point is no number under French settings.
-    TypeInto(f.edit("VoltageEdit"), QStringLiteral("15"));
-    QCOMPARE(f.result("LoopResistanceResultLabel"), QStringLiteral("0,086 Ω")); // 4 mm²
     PasteInto(f.edit("CurrentEdit"), QStringLiteral("2.5"));
-    QCOMPARE(f.reporter.messages.last(), QStringLiteral("\"2.5\" is an invalid float"));
-    QCOMPARE(f.result("VoltageDropResultLabel"), QStringLiteral("0,43 V (2,9 %)"));
+    QCOMPARE(f.problem(),
+             QStringLiteral("«\u00a02.5\u00a0» n'est pas un nombre\u00a0: Courant ; «\u00a01,,5\u00a0» "
+                            "n'est pas un nombre\u00a0: Tension"));
+    QCOMPARE(f.result("VoltageDropResultLabel"), QStringLiteral("---"));
+    QCOMPARE(f.result("LoopResistanceResultLabel"), QStringLiteral("0,086 Ω"));
+    // Mended, both go.
     PasteInto(f.edit("CurrentEdit"), QStringLiteral("2,5"));
+    TypeInto(voltage, QStringLiteral("15"));
+    QCOMPARE(f.problem(), QString());
+    QVERIFY(!Description(voltage).contains(UnreadableFieldNotice()));
+    QVERIFY(!Description(f.edit("CurrentEdit")).contains(UnreadableFieldNotice()));
     QCOMPARE(f.result("VoltageDropResultLabel"), QStringLiteral("0,22 V (1,4 %)"));
+    QCOMPARE(f.result("WiringAdviceResultLabel"), QStringLiteral("Conforme"));
+    QVERIFY(f.reporter.messages.isEmpty());
 }
 
 void WiringPageTest::listRowsAndScreenReaderNames()
@@ -203,9 +266,9 @@ void WiringPageTest::listRowsAndScreenReaderNames()
     QCOMPARE(list->itemText(9), QStringLiteral("AWG 22"));
     QCOMPARE(list->itemText(15), QStringLiteral("AWG 10"));
 
-    // Tab order: the list, then the four fields in the order they are read.
-    const char* const order[] = {"SectionComboBox", "LengthEdit", "CurrentEdit", "VoltageEdit",
-                                 "AllowedDropEdit"};
+    // Tab order: the list, then the five fields in the order they are read.
+    const char* const order[] = {"SectionComboBox", "LengthEdit",      "CurrentEdit",
+                                 "VoltageEdit",     "AllowedDropEdit", "CutOffCurrentEdit"};
     ClickInto(f.edit("LengthEdit"));
     PressKey(f.page.get(), Qt::Key_Tab, Qt::ShiftModifier);
     for (const char* next : order) {
@@ -219,10 +282,13 @@ void WiringPageTest::listRowsAndScreenReaderNames()
     QVERIFY(LabelledBy(list).contains(QStringLiteral("Section")));
     QCOMPARE(Description(list), leftOut);
     const std::tuple<const char*, QString, QString> fields[] = {
-        {"LengthEdit", QStringLiteral("Longueur"), QStringLiteral("m")},
+        {"LengthEdit", QStringLiteral("Longueur aller"),
+         QStringLiteral("m, de la centrale ou du booster au feeder le plus éloigné")},
         {"CurrentEdit", QStringLiteral("Courant"), QStringLiteral("A")},
         {"VoltageEdit", QStringLiteral("Tension"), QStringLiteral("V")},
         {"AllowedDropEdit", QStringLiteral("Chute admise"), QStringLiteral("V")},
+        {"CutOffCurrentEdit", QStringLiteral("Courant de coupure"),
+         QStringLiteral("A, où la centrale ou le booster coupe")},
     };
     for (const auto& [control, caption, unit] : fields) {
         QWidget* field = f.control<QWidget>(control);
@@ -236,6 +302,8 @@ void WiringPageTest::listRowsAndScreenReaderNames()
         {"VoltageDropResultLabel", QStringLiteral("Chute de tension")},
         {"LengthForDropResultLabel", QStringLiteral("Longueur pour la chute admise")},
         {"SectionForDropResultLabel", QStringLiteral("Section pour la chute admise")},
+        {"ShortCircuitResultLabel", QStringLiteral("Court-circuit au bout")},
+        {"WiringAdviceResultLabel", QStringLiteral("Avis")},
     };
     for (const auto& [control, caption] : results) {
         auto* label = f.control<QLabel>(control);
@@ -259,9 +327,15 @@ void WiringPageTest::wholeInItsPlaceInTheToolsTab()
     TypeInto(f.edit("CurrentEdit"), QStringLiteral("6"));
     TypeInto(f.edit("VoltageEdit"), QStringLiteral("18"));
     TypeInto(f.edit("AllowedDropEdit"), QStringLiteral("1"));
+    TypeInto(f.edit("CutOffCurrentEdit"), QStringLiteral("10"));
     PickItem(f.combo("SectionComboBox"), 2);
     QCOMPARE(f.labelText("VoltageDropResultLabel"), QStringLiteral("18,26 V (101,4 %)"));
-    QCOMPARE(f.labelText("SectionForDropResultLabel"), QStringLiteral("6,21 mm² (aucune, aucune)"));
+    QCOMPARE(f.labelText("SectionForDropResultLabel"),
+             QStringLiteral("6,21 mm² (au-delà de 4 mm², au-delà de AWG 10)"));
+    QCOMPARE(f.labelText("WiringAdviceResultLabel"),
+             QStringLiteral(
+                 "Chute de tension au-dessus de la chute admise ; court-circuit au bout sous le courant "
+                 "de coupure"));
     QVERIFY(f.reporter.messages.isEmpty());
 
     auto* stack = f.control<QStackedWidget>("ToolStack");
