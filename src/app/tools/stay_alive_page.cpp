@@ -6,7 +6,7 @@
 #include "calculators/stay_alive_texts.h"
 #include "ui_stay_alive_page.h"
 
-#include <QSignalBlocker>
+#include <QComboBox>
 
 namespace {
 
@@ -26,32 +26,47 @@ constexpr char kElementVoltageNote[] = "La tension de charge partagée entre les
 
 std::string Std(const QLineEdit* field) { return field->text().toStdString(); }
 
+// A choice-only list filled from its table, opening on its default item.
+template <typename Table>
+void FillList(QComboBox& list, const Table& table, int opening)
+{
+    for (const auto& row : table)
+        list.addItem(QString::fromUtf8(row.caption));
+    list.setCurrentIndex(opening);
+}
+
+// Each result label and the text of the door it shows.
+struct Shown {
+    QLabel* label;
+    std::string calc::StayAliveTexts::*text;
+};
+
 class StayAlivePage final : public ToolPage {
 public:
-    StayAlivePage(ToolContext context, QWidget* parent);
+    StayAlivePage(ToolContext context, QWidget* parent) : ToolPage(std::move(context), parent)
+    {
+        ui.setupUi(this);
+        FillList(*ui.StayAliveCapacityUnitComboBox, calc::kCapacityUnits, calc::kDefaultCapacityUnit);
+        FillList(*ui.StayAliveElementCountComboBox, calc::kElementCounts, calc::kDefaultElementCount);
+        describeResults();
+        recomputeOn({ui.StayAliveTrackVoltageEdit, ui.StayAliveConsumptionEdit,
+                     ui.StayAliveMinimumVoltageEdit, ui.StayAliveCapacityEdit,
+                     ui.StayAliveCapacityUnitComboBox, ui.StayAliveElementCountComboBox,
+                     ui.StayAliveRatingEdit, ui.StayAliveChargeResistorEdit});
+    }
 
 private:
-    // Every result from the seven fields and two lists.
+    // What a result stands for, and the constants it uses, beside it for a screen reader and in
+    // its tooltip.
+    void describeResults();
+    // Every result from the seven fields and two lists, the verdict with its colour.
     void recompute() override;
 
     Ui::StayAlivePage ui{};
 };
 
-StayAlivePage::StayAlivePage(ToolContext context, QWidget* parent) : ToolPage(std::move(context), parent)
+void StayAlivePage::describeResults()
 {
-    ui.setupUi(this);
-    {
-        const QSignalBlocker opening(ui.StayAliveCapacityUnitComboBox);
-        for (const calc::CapacityUnit& unit : calc::kCapacityUnits)
-            ui.StayAliveCapacityUnitComboBox->addItem(QString::fromUtf8(unit.caption));
-        ui.StayAliveCapacityUnitComboBox->setCurrentIndex(calc::kDefaultCapacityUnit);
-    }
-    {
-        const QSignalBlocker opening(ui.StayAliveElementCountComboBox);
-        for (const calc::ElementCount& count : calc::kElementCounts)
-            ui.StayAliveElementCountComboBox->addItem(QString::fromUtf8(count.caption));
-        ui.StayAliveElementCountComboBox->setCurrentIndex(calc::kDefaultElementCount);
-    }
     const std::pair<QLabel*, const char*> notes[] = {
         {ui.StayAliveChargeVoltageResultLabel, kChargeVoltageNote},
         {ui.StayAliveAutonomyResultLabel, kAutonomyNote},
@@ -61,13 +76,11 @@ StayAlivePage::StayAlivePage(ToolContext context, QWidget* parent) : ToolPage(st
     };
     for (const auto& [result, note] : notes)
         SetResultNote(*result, QString::fromUtf8(note));
-    recomputeOn({ui.StayAliveTrackVoltageEdit, ui.StayAliveConsumptionEdit, ui.StayAliveMinimumVoltageEdit,
-                 ui.StayAliveCapacityEdit, ui.StayAliveCapacityUnitComboBox, ui.StayAliveElementCountComboBox,
-                 ui.StayAliveRatingEdit, ui.StayAliveChargeResistorEdit});
 }
 
 void StayAlivePage::recompute()
 {
+    // The door reads views: the texts live until it returns.
     const std::string track = Std(ui.StayAliveTrackVoltageEdit);
     const std::string consumption = Std(ui.StayAliveConsumptionEdit);
     const std::string minimum = Std(ui.StayAliveMinimumVoltageEdit);
@@ -84,12 +97,16 @@ void StayAlivePage::recompute()
                                      .rating = rating,
                                      .chargeResistor = resistor},
                                     context().separators());
-    showResult(*ui.StayAliveChargeVoltageResultLabel, texts.chargeVoltage);
-    showResult(*ui.StayAliveTotalCapacityResultLabel, texts.totalCapacity);
-    showResult(*ui.StayAliveAutonomyResultLabel, texts.autonomy);
-    showResult(*ui.StayAliveChargeResultLabel, texts.charge);
-    showResult(*ui.StayAlivePeakPowerResultLabel, texts.peakPower);
-    showResult(*ui.StayAliveElementVoltageResultLabel, texts.elementVoltage);
+    const Shown shown[] = {
+        {ui.StayAliveChargeVoltageResultLabel, &calc::StayAliveTexts::chargeVoltage},
+        {ui.StayAliveTotalCapacityResultLabel, &calc::StayAliveTexts::totalCapacity},
+        {ui.StayAliveAutonomyResultLabel, &calc::StayAliveTexts::autonomy},
+        {ui.StayAliveChargeResultLabel, &calc::StayAliveTexts::charge},
+        {ui.StayAlivePeakPowerResultLabel, &calc::StayAliveTexts::peakPower},
+        {ui.StayAliveElementVoltageResultLabel, &calc::StayAliveTexts::elementVoltage},
+    };
+    for (const Shown& result : shown)
+        showResult(*result.label, texts.*result.text);
     showResult(*ui.StayAliveAdviceResultLabel, texts.advice.text);
 }
 

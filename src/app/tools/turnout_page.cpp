@@ -5,42 +5,33 @@
 #include "calculators/turnout_texts.h"
 #include "ui_turnout_page.h"
 
-#include <QSignalBlocker>
-
 namespace {
 
+// The value, what it gives, and the angle under its three names.
 class TurnoutPage final : public ToolPage {
-public:
-    TurnoutPage(ToolContext context, QWidget* parent);
-
-private:
-    // The three names of the angle from the value and what it gives.
-    void recompute() override;
-
     Ui::TurnoutPage ui{};
-};
 
-TurnoutPage::TurnoutPage(ToolContext context, QWidget* parent) : ToolPage(std::move(context), parent)
-{
-    ui.setupUi(this);
+    // The three names of the angle from the value and what it gives.
+    void recompute() override
     {
-        const QSignalBlocker opening(ui.TurnoutGivenComboBox);
+        const int given = ui.TurnoutGivenComboBox->currentIndex();
+        const std::string value = ui.TurnoutValueEdit->text().toStdString();
+        const calc::TurnoutTexts texts = calc::ComputeTurnoutTexts(given, value, context().separators());
+        showResult(*ui.TurnoutAngleResultLabel, texts.angle);
+        showResult(*ui.TurnoutFrogNumberResultLabel, texts.frogNumber);
+        showResult(*ui.TurnoutTangentResultLabel, texts.tangent);
+    }
+
+public:
+    TurnoutPage(ToolContext context, QWidget* parent) : ToolPage(std::move(context), parent)
+    {
+        ui.setupUi(this);
         for (const calc::TurnoutGiven& given : calc::kTurnoutGivens)
             ui.TurnoutGivenComboBox->addItem(QString::fromUtf8(given.caption));
         ui.TurnoutGivenComboBox->setCurrentIndex(calc::kDefaultTurnoutGiven);
+        recomputeOn({ui.TurnoutValueEdit, ui.TurnoutGivenComboBox});
     }
-    recomputeOn({ui.TurnoutValueEdit, ui.TurnoutGivenComboBox});
-}
-
-void TurnoutPage::recompute()
-{
-    const calc::TurnoutTexts texts =
-        calc::ComputeTurnoutTexts(ui.TurnoutGivenComboBox->currentIndex(),
-                                  ui.TurnoutValueEdit->text().toStdString(), context().separators());
-    showResult(*ui.TurnoutAngleResultLabel, texts.angle);
-    showResult(*ui.TurnoutFrogNumberResultLabel, texts.frogNumber);
-    showResult(*ui.TurnoutTangentResultLabel, texts.tangent);
-}
+};
 
 } // namespace
 
