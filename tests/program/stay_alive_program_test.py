@@ -70,7 +70,7 @@ class StayAliveTest(unittest.TestCase):
         })
 
         # Six cells of 1 F, 2.7 V: farads from the unit list, six from the count list.
-        self.pick(program, lambda node: node.name == "Unité de la capacité", 1)
+        self.pick(program, lambda node: node.description == "Unité de la capacité d'un élément", 1)
         program.replace(program.find("text", "Capacité"), "1")
         program.replace(program.find("text", "Tension nominale"), "2.7")
         self.pick(program, lambda node: "Éléments en série" in labelled_by(node), 5)

@@ -164,8 +164,8 @@ void StayAlivePageTest::listsDescriptionsAndScreenReaderNames()
     QCOMPARE(units->itemText(1), QStringLiteral("F"));
     QCOMPARE(counts->count(), 8);
     QCOMPARE(counts->itemText(7), QStringLiteral("8"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(units)->text(QAccessible::Name),
-             QStringLiteral("Unité de la capacité"));
+    // The unit list has no caption of its own: a screen reader hears its item and what it is.
+    QCOMPARE(Description(units), QStringLiteral("Unité de la capacité d'un élément"));
     QVERIFY(LabelledBy(counts).contains(QStringLiteral("Éléments en série")));
 
     // Each field is named by its caption and described by its unit first.
