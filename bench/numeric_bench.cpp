@@ -107,8 +107,8 @@ void BM_ExactFiguresAtTheExtremes(benchmark::State& state)
         }
         benchmark::DoNotOptimize(calc::ComputeRealSpeedTexts(10, height, "3e4931", kDot));
         try {
-            benchmark::DoNotOptimize(
-                calc::ComputeHelixTexts(10, "1.7e-4951", height, "2e4931", "1e-4952", "1.1e4932", kDot));
+            benchmark::DoNotOptimize(calc::ComputeHelixTexts(10, "1.7e-4951", height, "2e4931", "1e-4952",
+                                                             "1.1e4932", false, kDot));
         } catch (const calc::ResultRangeError&) {
         }
     }
@@ -186,7 +186,7 @@ void BM_SlopeSections(benchmark::State& state)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(calc::ComputeRampTexts("35", "95,2", "2,5", kFrench));
-        benchmark::DoNotOptimize(calc::ComputeHelixTexts(10, "45", "90", "3", "15", "300", kFrench));
+        benchmark::DoNotOptimize(calc::ComputeHelixTexts(10, "45", "90", "3", "15", "300", false, kFrench));
         benchmark::DoNotOptimize(calc::ComputeClearanceTexts(10, kFrench));
     }
 }

@@ -26,8 +26,14 @@ public:
     // Names the figure that does not fit as the window captions it, after what went wrong:
     // The speed or time is too large to be shown: "Vitesse réelle".
     ResultRangeError(std::string_view problem, std::string_view figure)
-        : std::runtime_error(std::string(problem) + ": \"" + std::string(figure) + '"')
+        : std::runtime_error(std::string(problem) + ": \"" + std::string(figure) + '"'), m_figure(figure)
     {}
+    // The caption of the figure that does not fit, so that a page can say it in its own words;
+    // empty when the error names none.
+    const std::string& figure() const noexcept { return m_figure; }
+
+private:
+    std::string m_figure;
 };
 
 } // namespace calc

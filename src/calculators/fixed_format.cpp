@@ -74,4 +74,32 @@ std::string FormatFixed(const engnum::Rational& value, int decimals, const Separ
     return text;
 }
 
+engnum::BigInteger Floor(const engnum::Rational& value)
+{
+    const engnum::BigInteger& numerator = boost::multiprecision::numerator(value);
+    const engnum::BigInteger& denominator = boost::multiprecision::denominator(value);
+    engnum::BigInteger quotient;
+    engnum::BigInteger remainder;
+    divide_qr(numerator, denominator, quotient, remainder); // truncates towards zero
+    if (remainder < 0)
+        --quotient;
+    return quotient;
+}
+
+engnum::BigInteger Ceiling(const engnum::Rational& value) { return -Floor(-value); }
+
+std::string FormatFixed(const engnum::Rational& value, int decimals, const Separators& separators,
+                        Rounding rounding)
+{
+    if (decimals < 0)
+        decimals = 0;
+    engnum::BigInteger power = 1;
+    for (int i = 0; i < decimals; ++i)
+        power *= 10;
+    const engnum::Rational scaled = value * power;
+    const engnum::BigInteger steps = rounding == Rounding::up ? Ceiling(scaled) : Floor(scaled);
+    // On the grid, the half-away rounding below has nothing left to round.
+    return FormatFixed(engnum::Rational(steps, power), decimals, separators);
+}
+
 } // namespace calc

@@ -21,4 +21,18 @@ std::string FormatFixed(Number value, int decimals, const Separators& separators
 // Number it stands for would.
 std::string FormatFixed(const engnum::Rational& value, int decimals, const Separators& separators);
 
+// Which way a limit rounds at the decimals shown: a least value up (towards +infinity), so that
+// what is built from it still holds, a greatest value down (towards -infinity).
+enum class Rounding { up, down };
+
+// The exact value rounded once in that direction: 100/29 with 2 decimals up is "3.45", 4.35 with
+// 1 decimal down is "4.3"; a value already on the grid stays as it is. The sign is the rounded
+// value's. Throws ResultRangeError as above.
+std::string FormatFixed(const engnum::Rational& value, int decimals, const Separators& separators,
+                        Rounding rounding);
+
+// The integer nearest below (down) or above (up) an exact value.
+engnum::BigInteger Floor(const engnum::Rational& value);
+engnum::BigInteger Ceiling(const engnum::Rational& value);
+
 } // namespace calc

@@ -38,16 +38,25 @@ GradeFigures<Number> HelixGrade(const engnum::Rational& radiusCentimetres,
 // The grade plus the drag of the curve by the model rule of 32 / R(in) percent, 81.28 / R(cm).
 Number HelixCurveGrade(const engnum::Rational& radiusCentimetres,
                        const engnum::Rational& risePerTurnMillimetres);
-// The least radius (cm) that keeps a rise per turn (mm) within a grade in percent.
-Number MinimumHelixRadius(const engnum::Rational& risePerTurnMillimetres,
-                          const engnum::Rational& maximumGradePercent);
-// Whether the helix climbs steeper than the maximum grade (percent).
-bool HelixGradeAboveMaximum(const engnum::Rational& radiusCentimetres,
-                            const engnum::Rational& risePerTurnMillimetres,
-                            const engnum::Rational& maximumGradePercent);
+// The least radius (cm), in steps of 10^-decimals cm and rounded up to them, at which a rise per
+// turn (mm) keeps within a maximum grade (percent): with the curve's drag R >= (5h/π + 81.28) / max,
+// without it 5h / (π max). Exact whatever the inputs: π is bounded by fractions, closer until the
+// step is certain, so that the radius typed back always passes.
+engnum::Rational MinimumHelixRadius(const engnum::Rational& risePerTurnMillimetres,
+                                    const engnum::Rational& maximumGradePercent, bool withCurveDrag,
+                                    int decimals);
+// Whether the grade in the curve (the grade plus the drag) is above the maximum, on exact values.
+bool HelixCurveGradeAboveMaximum(const engnum::Rational& radiusCentimetres,
+                                 const engnum::Rational& risePerTurnMillimetres,
+                                 const engnum::Rational& maximumGradePercent);
+// The sign of π - value, exact for any fraction (π is no fraction, so never 0).
+int ComparePi(const engnum::Rational& value);
 // The turns between two levels: height to climb over rise per turn, exactly.
 engnum::Rational HelixTurns(const engnum::Rational& heightMillimetres,
                             const engnum::Rational& risePerTurnMillimetres);
+// The least whole number of turns that climbs the height without a steeper rise per turn.
+engnum::BigInteger WholeHelixTurns(const engnum::Rational& heightMillimetres,
+                                   const engnum::Rational& risePerTurnMillimetres);
 // The track those turns take, in metres.
 Number HelixTotalLength(const engnum::Rational& heightMillimetres,
                         const engnum::Rational& risePerTurnMillimetres,

@@ -9,8 +9,8 @@
 #include "engnum/number_ops.h"
 #include "engnum/rational.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 namespace calc {
 
@@ -46,7 +46,44 @@ std::string NemHeights(const Scale& scale, const Clearance& heights, const Separ
            FormatFixed(Number(heights.catenaryMillimetres), 0, separators) + " mm sous caténaire";
 }
 
+// A limit: a least value rounded up, so that what is built from it still holds.
+std::string LeastLength(const Rational& value, int decimals, std::string_view unit, std::string_view caption,
+                        const Separators& separators)
+{
+    if (!engnum::FitsExtendedRange(value))
+        throw ResultRangeError("The length is too large to be shown", caption);
+    return FormatFixed(value, decimals, separators, Rounding::up) + std::string(unit);
+}
+
 std::string NoResult() { return std::string(kNoResult); }
+
+// "5 tours de 76.0 mm": the least whole number of turns and the rise per turn it gives.
+std::string WholeTurnsText(const Rational& heightToClimb, const Rational& rise, const Separators& separators)
+{
+    const engnum::BigInteger turns = WholeHelixTurns(heightToClimb, rise);
+    const Rational count(turns);
+    if (!engnum::FitsExtendedRange(count))
+        throw ResultRangeError("The number of turns is too large to be shown", "Tours entiers");
+    return FormatFixed(count, 0, separators) + (turns == 1 ? " tour de " : " tours de ") +
+           Length(heightToClimb / count, 1, " mm", "Tours entiers", separators);
+}
+
+// The free height against NEM 102, or against nothing for a scale the standard leaves out.
+Check FreeHeightCheck(const Rational& freeHeight, const Scale& scale, const std::optional<Clearance>& nem,
+                      bool catenary, const Separators& separators)
+{
+    if (freeHeight <= 0)
+        return {CheckOutcome::Fails, "hauteur libre nulle ou négative"};
+    if (!nem)
+        return {CheckOutcome::NotMade,
+                "hauteur libre non vérifiée\u00a0: pas de hauteur NEM 102 pour " + std::string(scale.name)};
+    const Rational missing =
+        Rational(catenary ? nem->catenaryMillimetres : nem->plainMillimetres) - freeHeight;
+    if (missing > 0)
+        return {CheckOutcome::Fails, "hauteur libre insuffisante\u00a0: il manque " +
+                                         LeastLength(missing, 1, " mm", "Avis", separators)};
+    return {CheckOutcome::Passes, "hauteur libre conforme"};
+}
 
 } // namespace
 
@@ -62,14 +99,14 @@ RampTexts ComputeRampTexts(std::string_view heightText, std::string_view lengthT
         Positive(height) && Positive(length) ? GradeText(RampGrade(height, length), separators) : NoResult();
     texts.neededLength =
         Positive(height) && Positive(wantedGrade)
-            ? Length(RunForGrade(height, wantedGrade), 1, " cm", "Longueur nécessaire", separators)
+            ? LeastLength(RunForGrade(height, wantedGrade), 1, " cm", "Longueur nécessaire", separators)
             : NoResult();
     return texts;
 }
 
 HelixTexts ComputeHelixTexts(int scaleIndex, std::string_view radiusText, std::string_view risePerTurnText,
                              std::string_view maximumGradeText, std::string_view thicknessText,
-                             std::string_view heightToClimbText, const Separators& separators)
+                             std::string_view heightToClimbText, bool catenary, const Separators& separators)
 {
     const Rational radius = ReadFieldRational(radiusText, separators);
     const Rational rise = ReadFieldRational(risePerTurnText, separators);
@@ -93,10 +130,16 @@ HelixTexts ComputeHelixTexts(int scaleIndex, std::string_view radiusText, std::s
     } else {
         texts.curveGrade = NoResult();
     }
-    texts.radiusForMaximum = Positive(rise) && Positive(maximumGrade)
-                                 ? Length(MinimumHelixRadius(rise, maximumGrade), 1, " cm",
-                                          "Rayon pour la pente maximale", separators)
-                                 : NoResult();
+    if (Positive(rise) && Positive(maximumGrade)) {
+        texts.minimumRadius = LeastLength(MinimumHelixRadius(rise, maximumGrade, true, 1), 1, " cm",
+                                          "Rayon minimal", separators) +
+                              " (" +
+                              LeastLength(MinimumHelixRadius(rise, maximumGrade, false, 1), 1, " cm",
+                                          "Rayon minimal", separators) +
+                              " sans la courbe)";
+    } else {
+        texts.minimumRadius = NoResult();
+    }
 
     const bool freeHeightKnown = Positive(rise) && Positive(thickness);
     const Rational freeHeight = rise - thickness;
@@ -110,35 +153,26 @@ HelixTexts ComputeHelixTexts(int scaleIndex, std::string_view radiusText, std::s
 
     const bool turnsKnown = Positive(heightToClimb) && Positive(rise);
     texts.turns =
-        turnsKnown ? Length(HelixTurns(heightToClimb, rise), 1, "", "Tours", separators) : NoResult();
+        turnsKnown ? Length(HelixTurns(heightToClimb, rise), 2, "", "Tours", separators) : NoResult();
+    texts.wholeTurns = turnsKnown ? WholeTurnsText(heightToClimb, rise, separators) : NoResult();
     texts.totalLength = turnsKnown && Positive(radius) ? Length(HelixTotalLength(heightToClimb, rise, radius),
                                                                 2, " m", "Longueur totale", separators)
                                                        : NoResult();
 
-    // Each check needs its own inputs; the advice names every check that fails.
-    bool checked = false;
-    std::vector<std::string> failures;
-    if (helixKnown && Positive(maximumGrade)) {
-        checked = true;
-        if (HelixGradeAboveMaximum(radius, rise, maximumGrade))
-            failures.emplace_back("Pente au-dessus du maximum");
-    }
-    if (freeHeightKnown && nem) {
-        checked = true;
-        const Rational missing = Rational(nem->plainMillimetres) - freeHeight;
-        if (missing > 0)
-            failures.push_back("Hauteur libre insuffisante\u00a0: il manque " +
-                               Length(missing, 1, " mm", "Avis", separators));
-    }
-    if (!checked) {
-        texts.advice = NoResult();
-    } else if (failures.empty()) {
-        texts.advice = "Conforme";
-    } else {
-        texts.advice = failures.front();
-        for (std::size_t i = 1; i < failures.size(); ++i)
-            texts.advice += " ; " + failures[i];
-    }
+    // Each check is made only when its own inputs exist, and judged on exact values.
+    std::array<Check, 2> checks{
+        Check{CheckOutcome::NotMade, "pente non vérifiée"},
+        Check{CheckOutcome::NotMade, "hauteur libre non vérifiée"},
+    };
+    if (helixKnown && Positive(maximumGrade))
+        checks[0] = HelixCurveGradeAboveMaximum(radius, rise, maximumGrade)
+                        ? Check{CheckOutcome::Fails, "pente en courbe au-dessus du maximum"}
+                        : Check{CheckOutcome::Passes, "pente conforme"};
+    if (freeHeightKnown)
+        checks[1] = FreeHeightCheck(freeHeight, scale, nem, catenary, separators);
+    const Verdict verdict = JoinChecks(checks);
+    texts.advice = verdict.text;
+    texts.adviceState = verdict.state;
     return texts;
 }
 

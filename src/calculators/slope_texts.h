@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/separators.h"
+#include "calculators/verdict.h"
 
 #include <string>
 #include <string_view>
@@ -14,31 +15,36 @@ namespace calc {
 
 struct RampTexts {
     std::string grade;        // "2.00 % (20.0 ‰, 1 sur 50.0)"
-    std::string neededLength; // the run for the wanted grade, "200.0 cm"
+    std::string neededLength; // the least run for the wanted grade, rounded up: "33.4 cm"
 };
 // Rise in mm, run in cm, wanted grade in percent.
 RampTexts ComputeRampTexts(std::string_view heightText, std::string_view lengthText,
                            std::string_view wantedGradeText, const Separators& separators);
 
 struct HelixTexts {
-    std::string turnLength;       // one turn of the centre line, "282.7 cm"
-    std::string grade;            // as RampTexts::grade, "3.18 % (31.8 ‰, 1 sur 31.4)"
-    std::string curveGrade;       // the grade plus the curve's drag, 81.28 / R(cm) percent: "4.99 %"
-    std::string radiusForMaximum; // the least radius for the rise per turn at the maximum grade, "47.7 cm"
-    std::string freeHeight;       // rise per turn less the thickness, with the NEM 102 heights of the
-                                  // scale: "75.0 mm (HO : 59 mm, 65 mm sous caténaire)", or "75.0 mm"
-                                  // for a scale the standard does not list
-    std::string turns;            // height to climb / rise per turn, "3.3"
-    std::string totalLength;      // turns × turn length, in m, "9.42 m"
-    std::string advice;           // "Conforme", "Pente au-dessus du maximum",
-                                  // "Hauteur libre insuffisante : il manque 14.0 mm", both joined by " ; ",
-                                  // or "---" when no check can be made
+    std::string turnLength;    // one turn of the centre line, "282.7 cm"
+    std::string grade;         // as RampTexts::grade, "2.83 % (28.3 ‰, 1 sur 35.3)"
+    std::string curveGrade;    // the grade plus the curve's drag, 81.28 / R(cm) percent: "4.64 %"
+    std::string minimumRadius; // the least radius keeping the grade in the curve within the maximum,
+                               // then the least without the drag, both rounded up:
+                               // "69.6 cm (42.5 cm sans la courbe)"
+    std::string freeHeight;    // rise per turn less the thickness, with the NEM 102 heights of the
+                               // scale: "65.0 mm (HO : 59 mm, 65 mm sous caténaire)", or "65.0 mm"
+                               // for a scale the standard does not list
+    std::string turns;         // height to climb / rise per turn, "4.75"
+    std::string wholeTurns;    // the least whole number of turns and the rise each then climbs,
+                               // "5 tours de 76.0 mm", "1 tour de 40.0 mm"
+    std::string totalLength;   // turns × turn length, in m, "13.43 m"
+    std::string advice;        // the grade check then the free height check, joined as JoinChecks
+                               // does: "Pente en courbe au-dessus du maximum ; hauteur libre conforme"
+    VerdictState adviceState = VerdictState::NoCheck; // how the window colours the advice
 };
 // Centre-line radius in cm, rise per turn in mm, maximum grade in percent, thickness of track and
-// deck in mm, height to climb between the two levels in mm; scaleIndex is the item of the scale list.
+// deck in mm, height to climb between the two levels in mm; scaleIndex is the item of the scale list;
+// catenary judges the free height against the NEM 102 height with overhead wire.
 HelixTexts ComputeHelixTexts(int scaleIndex, std::string_view radiusText, std::string_view risePerTurnText,
                              std::string_view maximumGradeText, std::string_view thicknessText,
-                             std::string_view heightToClimbText, const Separators& separators);
+                             std::string_view heightToClimbText, bool catenary, const Separators& separators);
 
 struct ClearanceTexts {
     // "HO : 59 mm, 65 mm sous caténaire" (a no-break space before the colon, as in the program's

@@ -35,11 +35,27 @@ Value LengthForDrop(const Value& allowedDropVolts, const Value& currentAmperes,
            (areaSquareMillimetres * Value(kCopperMetresPerOhmSquareMillimetre / 2));
 }
 
+// The current a short at the far end draws: the voltage over the loop's resistance.
+template <typename Value>
+Value ShortCircuitCurrent(const Value& voltageVolts, const Value& lengthMetres,
+                          const Value& areaSquareMillimetres)
+{
+    return voltageVolts / lengthMetres *
+           (areaSquareMillimetres * Value(kCopperMetresPerOhmSquareMillimetre / 2));
+}
+
 template <typename Value>
 Value SectionForDrop(const Value& lengthMetres, const Value& currentAmperes, const Value& allowedDropVolts)
 {
     return lengthMetres * currentAmperes /
            (allowedDropVolts * Value(kCopperMetresPerOhmSquareMillimetre / 2));
+}
+
+// The least area that keeps a short at the far end at or above the cut-off current.
+template <typename Value>
+Value SectionForCutOff(const Value& lengthMetres, const Value& cutOffAmperes, const Value& voltageVolts)
+{
+    return SectionForDrop(lengthMetres, cutOffAmperes, voltageVolts);
 }
 
 } // namespace calc

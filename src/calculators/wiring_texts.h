@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculators/separators.h"
+#include "calculators/verdict.h"
 
 #include <string>
 #include <string_view>
@@ -15,15 +16,24 @@ namespace calc {
 struct WiringTexts {
     std::string loopResistance; // out and back over the length, "0.230 Ω"
     std::string voltageDrop;    // "1.15 V (7.7 %)" of the voltage, or "1.15 V" without one
-    std::string lengthForDrop;  // the longest run within the admitted drop, "4.4 m"
-    // The section the admitted drop needs, then the smallest metric and AWG rows of the list that
-    // reach it, "aucune" for a kind with none: "3.45 mm² (4 mm², AWG 10)".
+    std::string lengthForDrop;  // the longest run within the admitted drop, rounded down: "4.3 m"
+    // The section the admitted drop needs, rounded up, then the smallest metric and AWG rows of the
+    // list that reach it, "au-delà de" the largest row of a kind with none:
+    // "3.45 mm² (4 mm², AWG 10)", "4.14 mm² (au-delà de 4 mm², AWG 10)".
     std::string sectionForDrop;
+    // The current a short at the far end draws, the voltage over the loop's resistance, rounded
+    // down (rails, joiners and the booster lower it further): "65.2 A".
+    std::string shortCircuit;
+    // The drop check then the cut-off check, joined as JoinChecks does:
+    // "Chute de tension au-dessus de la chute admise ; coupure au court-circuit conforme".
+    std::string advice;
+    VerdictState adviceState = VerdictState::NoCheck; // how the window colours the advice
 };
-// sectionIndex is the item of the section list; length (one way) in m, current in A, voltage at
-// the booster in V, admitted drop in V.
+// sectionIndex is the item of the section list; length (one way, from the command station or
+// booster to the farthest feeder) in m, current in A, voltage at the booster in V, admitted drop in
+// V, the current at which the booster cuts off in A.
 WiringTexts ComputeWiringTexts(int sectionIndex, std::string_view lengthText, std::string_view currentText,
                                std::string_view voltageText, std::string_view allowedDropText,
-                               const Separators& separators);
+                               std::string_view cutOffCurrentText, const Separators& separators);
 
 } // namespace calc

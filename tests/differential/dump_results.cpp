@@ -265,20 +265,23 @@ void DumpText(Dump& dump, Draw& draw, int index)
     std::array<std::string, 5> helix{other(), other(), other(), other(), other()};
     helix[static_cast<std::size_t>(slope.Below(5))] = text;
     const int helixScale = slope.Between(-1, static_cast<int>(calc::kScales.size()));
-    dump.Case(input + " helix " + std::to_string(helixScale) + " \"" + helix[0] + "\" \"" + helix[1] +
-                  "\" \"" + helix[2] + "\" \"" + helix[3] + "\" \"" + helix[4] + "\"",
+    const bool catenary = slope.Chance(50);
+    dump.Case(input + " helix " + std::to_string(helixScale) + (catenary ? " catenary" : "") + " \"" +
+                  helix[0] + "\" \"" + helix[1] + "\" \"" + helix[2] + "\" \"" + helix[3] + "\" \"" +
+                  helix[4] + "\"",
               [&] {
                   const calc::HelixTexts texts = calc::ComputeHelixTexts(
-                      helixScale, helix[0], helix[1], helix[2], helix[3], helix[4], separators);
+                      helixScale, helix[0], helix[1], helix[2], helix[3], helix[4], catenary, separators);
                   return texts.turnLength + " | " + texts.grade + " | " + texts.curveGrade + " | " +
-                         texts.radiusForMaximum + " | " + texts.freeHeight + " | " + texts.turns + " | " +
-                         texts.totalLength + " | " + texts.advice;
+                         texts.minimumRadius + " | " + texts.freeHeight + " | " + texts.turns + " | " +
+                         texts.wholeTurns + " | " + texts.totalLength + " | " + texts.advice + " | " +
+                         std::to_string(static_cast<int>(texts.adviceState));
               });
     const int clearanceItem = slope.Between(-1, static_cast<int>(calc::kScales.size()));
     dump.Case(input + " clearance " + std::to_string(clearanceItem),
               [&] { return calc::ComputeClearanceTexts(clearanceItem, separators).clearance; });
 
-    // The wiring page: the text in one of its four fields, the others from typical values, on a
+    // The wiring page: the text in one of its five fields, the others from typical values, on a
     // row of the section list or one past either end; its own generator again.
     Draw wiring(static_cast<std::uint64_t>(index) + 0xCAB1E);
     static constexpr std::array<std::string_view, 7> kWiringFields{"10", "5", "15", "0.5", "", "2.5", "0.35"};
@@ -286,16 +289,17 @@ void DumpText(Dump& dump, Draw& draw, int index)
         return WithSeparator(std::string(kWiringFields[static_cast<std::size_t>(wiring.Below(7))]),
                              separators);
     };
-    std::array<std::string, 4> wires{typical(), typical(), typical(), typical()};
-    wires[static_cast<std::size_t>(wiring.Below(4))] = text;
+    std::array<std::string, 5> wires{typical(), typical(), typical(), typical(), typical()};
+    wires[static_cast<std::size_t>(wiring.Below(5))] = text;
     const int sectionItem = wiring.Between(-1, static_cast<int>(calc::kWireSections.size()));
     dump.Case(input + " wiring " + std::to_string(sectionItem) + " \"" + wires[0] + "\" \"" + wires[1] +
-                  "\" \"" + wires[2] + "\" \"" + wires[3] + "\"",
+                  "\" \"" + wires[2] + "\" \"" + wires[3] + "\" \"" + wires[4] + "\"",
               [&] {
-                  const calc::WiringTexts texts = calc::ComputeWiringTexts(sectionItem, wires[0], wires[1],
-                                                                           wires[2], wires[3], separators);
+                  const calc::WiringTexts texts = calc::ComputeWiringTexts(
+                      sectionItem, wires[0], wires[1], wires[2], wires[3], wires[4], separators);
                   return texts.loopResistance + " | " + texts.voltageDrop + " | " + texts.lengthForDrop +
-                         " | " + texts.sectionForDrop;
+                         " | " + texts.sectionForDrop + " | " + texts.shortCircuit + " | " + texts.advice +
+                         " | " + std::to_string(static_cast<int>(texts.adviceState));
               });
 
     // The stay-alive and turnout pages: the text in one field, the others from typical values, on

@@ -18,9 +18,9 @@ private:
     // Reads the three fields and writes both results.
     void recompute() override
     {
-        const calc::RampTexts ramp = calc::ComputeRampTexts(
-            ui.RampHeightEdit->text().toStdString(), ui.RampLengthEdit->text().toStdString(),
-            ui.RampWantedGradeEdit->text().toStdString(), context().separators());
+        const calc::RampTexts ramp =
+            calc::ComputeRampTexts(fieldText(ui.RampHeightEdit), fieldText(ui.RampLengthEdit),
+                                   fieldText(ui.RampWantedGradeEdit), context().separators());
         showResult(*ui.RampGradeResultLabel, ramp.grade);
         showResult(*ui.RampNeededLengthResultLabel, ramp.neededLength);
     }

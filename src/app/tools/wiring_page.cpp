@@ -8,16 +8,16 @@
 
 #include <QSignalBlocker>
 
-namespace {
+#include <tuple>
 
-std::string Std(const QString& text) { return text.toStdString(); }
+namespace {
 
 class WiringPage final : public ToolPage {
 public:
     WiringPage(ToolContext context, QWidget* parent);
 
 private:
-    // Every result from the five controls.
+    // Every result from the six controls.
     void recompute() override;
 
     Ui::WiringPage ui{};
@@ -36,27 +36,34 @@ WiringPage::WiringPage(ToolContext context, QWidget* parent) : ToolPage(std::mov
     // What the figures leave out is told beside every field, for a screen reader as on screen.
     const QString leftOut = ui.LeftOutLabel->text();
     ui.SectionComboBox->setAccessibleDescription(leftOut);
-    const std::pair<NumericLineEdit*, QLabel*> units[] = {
-        {ui.LengthEdit, ui.LengthUnitLabel},
-        {ui.CurrentEdit, ui.CurrentUnitLabel},
-        {ui.VoltageEdit, ui.VoltageUnitLabel},
-        {ui.AllowedDropEdit, ui.AllowedDropUnitLabel},
+    const std::tuple<NumericLineEdit*, QLabel*, QString> units[] = {
+        {ui.LengthEdit, ui.LengthUnitLabel,
+         QStringLiteral(", de la centrale ou du booster au feeder le plus éloigné")},
+        {ui.CurrentEdit, ui.CurrentUnitLabel, QString()},
+        {ui.VoltageEdit, ui.VoltageUnitLabel, QString()},
+        {ui.AllowedDropEdit, ui.AllowedDropUnitLabel, QString()},
+        {ui.CutOffCurrentEdit, ui.CutOffCurrentUnitLabel,
+         QStringLiteral(", où la centrale ou le booster coupe")},
     };
-    for (const auto& [field, unit] : units) {
-        field->setAccessibleDescription(unit->text() + QStringLiteral(". ") + leftOut);
+    for (const auto& [field, unit, what] : units) {
+        field->setAccessibleDescription(unit->text() + what + QStringLiteral(". ") + leftOut);
     }
-    recomputeOn({ui.SectionComboBox, ui.LengthEdit, ui.CurrentEdit, ui.VoltageEdit, ui.AllowedDropEdit});
+    recomputeOn({ui.SectionComboBox, ui.LengthEdit, ui.CurrentEdit, ui.VoltageEdit, ui.AllowedDropEdit,
+                 ui.CutOffCurrentEdit});
 }
 
 void WiringPage::recompute()
 {
     const calc::WiringTexts texts = calc::ComputeWiringTexts(
-        ui.SectionComboBox->currentIndex(), Std(ui.LengthEdit->text()), Std(ui.CurrentEdit->text()),
-        Std(ui.VoltageEdit->text()), Std(ui.AllowedDropEdit->text()), context().separators());
+        ui.SectionComboBox->currentIndex(), fieldText(ui.LengthEdit), fieldText(ui.CurrentEdit),
+        fieldText(ui.VoltageEdit), fieldText(ui.AllowedDropEdit), fieldText(ui.CutOffCurrentEdit),
+        context().separators());
     showResult(*ui.LoopResistanceResultLabel, texts.loopResistance);
     showResult(*ui.VoltageDropResultLabel, texts.voltageDrop);
     showResult(*ui.LengthForDropResultLabel, texts.lengthForDrop);
     showResult(*ui.SectionForDropResultLabel, texts.sectionForDrop);
+    showResult(*ui.ShortCircuitResultLabel, texts.shortCircuit);
+    showVerdict(*ui.WiringAdviceResultLabel, texts.advice, texts.adviceState);
 }
 
 } // namespace

@@ -67,8 +67,13 @@ QString UnreadableFieldNotice() { return QStringLiteral("le texte n\u2019est pas
 void MarkUnreadableFields(QWidget& window, const FieldReader& reads)
 {
     for (NumericLineEdit* field : window.findChildren<NumericLineEdit*>()) {
-        if (reads(field->text()) || field->findChild<QObject*>(QString::fromLatin1(kMarkName)))
-            continue;
-        new UnreadableMark(*field, reads);
+        if (!reads(field->text()))
+            MarkUnreadableField(*field, reads);
     }
+}
+
+void MarkUnreadableField(NumericLineEdit& field, const FieldReader& reads)
+{
+    if (!field.findChild<QObject*>(QString::fromLatin1(kMarkName)))
+        new UnreadableMark(field, reads);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class NumericLineEdit;
 class QWidget;
 
 // Tells whether a field's text reads as a number.
@@ -13,6 +14,9 @@ using FieldReader = std::function<bool(const QString& text)>;
 // tab or page) whose text `reads` refuses is framed at 3:1 or better against the window and the
 // field, and its accessible description says so, until its text reads again.
 void MarkUnreadableFields(QWidget& window, const FieldReader& reads);
+
+// Marks one field as above, unless it is marked already; the mark goes once its text reads.
+void MarkUnreadableField(NumericLineEdit& field, const FieldReader& reads);
 
 // What a marked field's accessible description adds to its unit.
 QString UnreadableFieldNotice();

@@ -2,7 +2,9 @@
 #include "calculators/slope_texts.h"
 
 #include "calculators/errors.h"
+#include "calculators/fixed_format.h"
 #include "calculators/led_colours.h"
+#include "calculators/wiring_texts.h"
 #include "led_colour_names.h"
 
 #include <gtest/gtest.h>
@@ -89,14 +91,24 @@ TEST(SectionTexts, ResultTooLargeNamesItsFigure)
          "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
         {[] { ComputeRampTexts("1", "1e4932", "", kDot); },
          "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
-        {[] { ComputeHelixTexts(HO, "1e4931", "1e-4931", "", "", "", kDot); },
+        {[] { ComputeHelixTexts(HO, "1e4931", "1e-4931", "", "", "", false, kDot); },
          "The run for a rise of 1" + tooLarge + "\"1 sur N\""},
         {[] { ComputeRampTexts("1e4932", "", "1e-5", kDot); },
          "The length" + tooLarge + "\"Longueur nécessaire\""},
-        {[] { ComputeHelixTexts(HO, "1e4932", "", "", "", "", kDot); },
+        {[] { ComputeHelixTexts(HO, "1e4932", "", "", "", "", false, kDot); },
          "The length" + tooLarge + "\"Longueur par tour\""},
-        {[] { ComputeHelixTexts(HO, "", "1e4932", "0.01", "", "", kDot); },
-         "The length" + tooLarge + "\"Rayon pour la pente maximale\""},
+        {[] { ComputeHelixTexts(HO, "", "1e4932", "0.01", "", "", true, kDot); },
+         "The length" + tooLarge + "\"Rayon minimal\""},
+        {[] { ComputeHelixTexts(HO, "", "1e-4950", "", "", "1e4932", false, kDot); },
+         "The length" + tooLarge + "\"Tours\""},
+        {[] { ComputeWiringTexts(0, "1e4932", "1e10", "", "", "", kDot); },
+         "The result is out of range: the value cannot be shown: \"Chute de tension\""},
+        {[] { ComputeWiringTexts(0, "1e-4000", "", "1e1000", "", "", kDot); },
+         "The result is out of range: the value cannot be shown: \"Court-circuit au bout\""},
+        {[] { ComputeWiringTexts(15, "1e-4000", "", "1e1000", "", "", kDot); }, // AWG 10
+         "The result is out of range: the value cannot be shown: \"Court-circuit au bout\""},
+        {[] { ComputeWiringTexts(0, "1e4900", "1", "", "1e-100", "", kDot); },
+         "The result is out of range: the value cannot be shown: \"Section pour la chute admise\""},
     };
     for (const auto& [compute, message] : cases) {
         SCOPED_TRACE(message);
@@ -105,7 +117,17 @@ TEST(SectionTexts, ResultTooLargeNamesItsFigure)
             ADD_FAILURE() << "no error";
         } catch (const ResultRangeError& error) {
             EXPECT_EQ(std::string(error.what()), message);
+            // The caption alone, for a page that writes its own line.
+            EXPECT_EQ('"' + error.figure() + '"', message.substr(message.rfind(": ") + 2));
         }
+    }
+    // An error that names no figure has an empty one, and its message as it was.
+    try {
+        FormatFixed(Number(1) / Number(0), 1, kDot);
+        ADD_FAILURE() << "no error";
+    } catch (const ResultRangeError& error) {
+        EXPECT_EQ(error.figure(), "");
+        EXPECT_EQ(std::string(error.what()), "The result is out of range: the value cannot be shown");
     }
 }
 
