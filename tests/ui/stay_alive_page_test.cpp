@@ -2,6 +2,9 @@
 // as Qt delivers a user's clicks and keys.
 #include "main_form_fixture.h"
 
+#include "app/widgets/readable_result.h"
+#include "app/widgets/unreadable_field.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -138,18 +141,32 @@ void StayAlivePageTest::resultsWaitForTheirFields()
 void StayAlivePageTest::badTextIsTold()
 {
     StayAliveFixture f;
+    auto* problem =
+        f.control<QWidget>("StayAlivePage")->findChild<QLabel*>(QStringLiteral("ToolProblemLabel"));
+    QVERIFY(problem);
     TypeInto(f.field("TrackVoltage"), QStringLiteral("14"));
-    // A second comma in the consumption: told on the key that made it, the results keep their texts.
-    TypeInto(f.field("Consumption"), QStringLiteral("1..5"));
-    QCOMPARE(f.reporter.messages.value(0), QStringLiteral("\"1,,\" is an invalid float"));
-    QCOMPARE(f.result("ChargeVoltage"), QStringLiteral("12,60 V"));
-    // A list told it again: the page reads every field.
-    const qsizetype told = f.reporter.messages.size();
-    PickItem(f.list("ElementCount"), 2);
-    QCOMPARE(f.reporter.messages.size(), told + 1);
-    QCOMPARE(f.result("ElementVoltage"), QStringLiteral("12,60 V"));
     TypeInto(f.field("Consumption"), QStringLiteral("150"));
+    TypeInto(f.field("MinimumVoltage"), QStringLiteral("7"));
+    TypeInto(f.field("Capacity"), QStringLiteral("2200"));
+    QCOMPARE(f.result("Autonomy"), QStringLiteral("71,9 ms (57,1 ms à puissance constante)"));
+    // A second comma in the consumption: told on the page, the field marked, what needs it "---",
+    // the rest still computed.
+    TypeInto(f.field("Consumption"), QStringLiteral("1..5"));
+    QCOMPARE(WholeResultText(*problem),
+             QStringLiteral("«\u00a01,,5\u00a0» n'est pas un nombre\u00a0: Consommation"));
+    QVERIFY(Description(f.field("Consumption")).contains(UnreadableFieldNotice()));
+    QCOMPARE(f.result("Autonomy"), QStringLiteral("---"));
+    QCOMPARE(f.result("ChargeVoltage"), QStringLiteral("12,60 V"));
+    // A list still computes what it can while the text stays bad.
+    PickItem(f.list("ElementCount"), 2);
     QCOMPARE(f.result("ElementVoltage"), QStringLiteral("4,20 V"));
+    QVERIFY(!WholeResultText(*problem).isEmpty());
+    // Once the text reads, the line and the mark go.
+    TypeInto(f.field("Consumption"), QStringLiteral("150"));
+    QCOMPARE(WholeResultText(*problem), QString());
+    QVERIFY(!Description(f.field("Consumption")).contains(UnreadableFieldNotice()));
+    QCOMPARE(f.result("TotalCapacity"), QStringLiteral("733,3 µF"));
+    QCOMPARE(f.reporter.messages, QStringList());
 }
 
 void StayAlivePageTest::listsDescriptionsAndScreenReaderNames()

@@ -2,6 +2,9 @@
 // as Qt delivers a user's clicks and keys.
 #include "main_form_fixture.h"
 
+#include "app/widgets/readable_result.h"
+#include "app/widgets/unreadable_field.h"
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -91,17 +94,23 @@ void TurnoutPageTest::outsideTheTurnoutsIsNone()
 void TurnoutPageTest::badTextIsTold()
 {
     TurnoutFixture f;
+    auto* problem = f.control<QWidget>("TurnoutPage")->findChild<QLabel*>(QStringLiteral("ToolProblemLabel"));
+    QVERIFY(problem);
     TypeInto(f.value(), QStringLiteral("8"));
     QCOMPARE(f.results(), (QStringList{"7,1527° (7° 9′ 10″)", "# 8,00", "1:7,97"}));
-    // A pasted point is no number under French settings: told, the results keep their texts.
+    // A pasted point is no number under French settings: told on the page, no result without it.
     PasteInto(f.value(), QStringLiteral("4.5"));
-    QCOMPARE(f.reporter.messages, QStringList{QStringLiteral("\"4.5\" is an invalid float")});
-    QCOMPARE(f.results(), (QStringList{"7,1527° (7° 9′ 10″)", "# 8,00", "1:7,97"}));
-    // Choosing another given reads the value again and tells it again.
+    QCOMPARE(WholeResultText(*problem),
+             QStringLiteral("«\u00a04.5\u00a0» n'est pas un nombre\u00a0: Valeur"));
+    QVERIFY(Accessible(f.value(), QAccessible::Description).contains(UnreadableFieldNotice()));
+    QCOMPARE(f.results(), QStringList(3, QStringLiteral("---")));
+    // Choosing another given keeps telling it; a text that reads clears the line.
     PickItem(f.given(), 1);
-    QCOMPARE(f.reporter.messages.size(), 2);
+    QVERIFY(!WholeResultText(*problem).isEmpty());
     PasteInto(f.value(), QStringLiteral("9"));
+    QCOMPARE(WholeResultText(*problem), QString());
     QCOMPARE(f.results(), (QStringList{"6,3402° (6° 20′ 25″)", "# 9,03", "1:9,00"}));
+    QCOMPARE(f.reporter.messages, QStringList());
 }
 
 void TurnoutPageTest::listAndScreenReaderNames()

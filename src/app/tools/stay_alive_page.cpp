@@ -24,8 +24,6 @@ constexpr char kPeakPowerNote[] = "La résistance ne la porte qu'au début d'une
 constexpr char kElementVoltageNote[] = "La tension de charge partagée entre les éléments, à côté de leur "
                                        "tension nominale ; l'avis signale plus de 90 % de la nominale";
 
-std::string Std(const QLineEdit* field) { return field->text().toStdString(); }
-
 // A choice-only list filled from its table, opening on its default item.
 template <typename Table>
 void FillList(QComboBox& list, const Table& table, int opening)
@@ -81,12 +79,12 @@ void StayAlivePage::describeResults()
 void StayAlivePage::recompute()
 {
     // The door reads views: the texts live until it returns.
-    const std::string track = Std(ui.StayAliveTrackVoltageEdit);
-    const std::string consumption = Std(ui.StayAliveConsumptionEdit);
-    const std::string minimum = Std(ui.StayAliveMinimumVoltageEdit);
-    const std::string capacity = Std(ui.StayAliveCapacityEdit);
-    const std::string rating = Std(ui.StayAliveRatingEdit);
-    const std::string resistor = Std(ui.StayAliveChargeResistorEdit);
+    const std::string track = fieldText(ui.StayAliveTrackVoltageEdit);
+    const std::string consumption = fieldText(ui.StayAliveConsumptionEdit);
+    const std::string minimum = fieldText(ui.StayAliveMinimumVoltageEdit);
+    const std::string capacity = fieldText(ui.StayAliveCapacityEdit);
+    const std::string rating = fieldText(ui.StayAliveRatingEdit);
+    const std::string resistor = fieldText(ui.StayAliveChargeResistorEdit);
     const calc::StayAliveTexts texts =
         calc::ComputeStayAliveTexts({.trackVoltage = track,
                                      .consumption = consumption,
@@ -107,7 +105,7 @@ void StayAlivePage::recompute()
     };
     for (const Shown& result : shown)
         showResult(*result.label, texts.*result.text);
-    showResult(*ui.StayAliveAdviceResultLabel, texts.advice.text);
+    showVerdict(*ui.StayAliveAdviceResultLabel, texts.advice.text, texts.advice.state);
 }
 
 } // namespace

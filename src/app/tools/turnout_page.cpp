@@ -15,7 +15,7 @@ class TurnoutPage final : public ToolPage {
     void recompute() override
     {
         const int given = ui.TurnoutGivenComboBox->currentIndex();
-        const std::string value = ui.TurnoutValueEdit->text().toStdString();
+        const std::string value = fieldText(ui.TurnoutValueEdit);
         const calc::TurnoutTexts texts = calc::ComputeTurnoutTexts(given, value, context().separators());
         showResult(*ui.TurnoutAngleResultLabel, texts.angle);
         showResult(*ui.TurnoutFrogNumberResultLabel, texts.frogNumber);
