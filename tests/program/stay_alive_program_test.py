@@ -88,6 +88,18 @@ class StayAliveTest(unittest.TestCase):
         settled("Autonomie", "aucune")
         settled("Avis", "Tension minimale au-dessus de la tension de la réserve ; tension des éléments "
                         "au-dessus de 90 % de leur tension nominale")
+
+        # A bad consumption is told on the page, in no box; what needs it shows "---" meanwhile.
+        program.replace(program.find("text", "Tension minimale"), "7")
+        settled("Autonomie", f"6{d}5 s (5{d}2 s à puissance constante)")
+        program.replace(program.find("text", "Consommation"), "1..")
+        told = f"«\u00a01{d}{d}\u00a0» n'est pas un nombre\u00a0: Consommation"
+        self.assertTrue(atspi_program.wait_for(lambda: self._label(program, told), timeout=5), told)
+        settled("Autonomie", "---")
+        settled("Tension de charge", f"12{d}60 V")
+        program.keys("BackSpace", "BackSpace")
+        program.type("50")
+        settled("Autonomie", f"6{d}5 s (5{d}2 s à puissance constante)")
         self.assertEqual(program.app.childCount, 1)
         self.assertEqual(program.process.poll(), None)
 
@@ -95,6 +107,13 @@ class StayAliveTest(unittest.TestCase):
     def _field(program, name):
         try:
             return program.find("text", name)
+        except AssertionError:
+            return None
+
+    @staticmethod
+    def _label(program, name):
+        try:
+            return program.find("label", name)
         except AssertionError:
             return None
 

@@ -52,6 +52,16 @@ class TurnoutTest(unittest.TestCase):
             want = tuple(text.format(d=d) for text in expected)
             self.assertEqual(atspi_program.settled(results, want), want, typed)
         self.assertEqual(given.name, "Angle (°)")
+
+        # A bad text is told on the page, in no box: a line below the results, which go back to
+        # "---" until the text reads.
+        program.replace(value, "1..")
+        told = f"«\u00a01{d}{d}\u00a0» n'est pas un nombre\u00a0: Valeur"
+        self.assertTrue(atspi_program.wait_for(lambda: self._label(program, told), timeout=5), told)
+        self.assertEqual(atspi_program.settled(results, ("---", "---", "---")), ("---", "---", "---"))
+        program.keys("BackSpace")
+        want = (f"1{d}0000° (1° 0′ 0″)", f"# 57{d}29", f"1:57{d}29")
+        self.assertEqual(atspi_program.settled(results, want), want)
         self.assertEqual(program.app.childCount, 1)
         self.assertEqual(program.process.poll(), None)
 
@@ -59,6 +69,13 @@ class TurnoutTest(unittest.TestCase):
     def _field(program, name):
         try:
             return program.find("text", name)
+        except AssertionError:
+            return None
+
+    @staticmethod
+    def _label(program, name):
+        try:
+            return program.find("label", name)
         except AssertionError:
             return None
 
