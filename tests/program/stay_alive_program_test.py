@@ -43,7 +43,7 @@ class StayAliveTest(unittest.TestCase):
         self.pick(program, tools, 3)
         self.assertEqual(atspi_program.settled(lambda: showing_list(program, tools).name, "Stay-alive"),
                          "Stay-alive")
-        track = atspi_program.wait_for(lambda: self._field(program, "Tension de la voie"), timeout=5)
+        track = atspi_program.wait_for(lambda: self._shown(program, "text", "Tension de la voie"), timeout=5)
         self.assertTrue(track, "the page did not show")
         self.assertTrue(track.description.startswith("V, crête du signal DCC"), track.description)
         self.assertEqual(program.result("Avis").name, "---")
@@ -94,7 +94,7 @@ class StayAliveTest(unittest.TestCase):
         settled("Autonomie", f"6{d}5 s (5{d}2 s à puissance constante)")
         program.replace(program.find("text", "Consommation"), "1..")
         told = f"«\u00a01{d}{d}\u00a0» n'est pas un nombre\u00a0: Consommation"
-        self.assertTrue(atspi_program.wait_for(lambda: self._label(program, told), timeout=5), told)
+        self.assertTrue(atspi_program.wait_for(lambda: self._shown(program, "label", told), timeout=5), told)
         settled("Autonomie", "---")
         settled("Tension de charge", f"12{d}60 V")
         program.keys("BackSpace", "BackSpace")
@@ -104,16 +104,10 @@ class StayAliveTest(unittest.TestCase):
         self.assertEqual(program.process.poll(), None)
 
     @staticmethod
-    def _field(program, name):
+    def _shown(program, role, name):
+        """The control on screen, or None while it is not."""
         try:
-            return program.find("text", name)
-        except AssertionError:
-            return None
-
-    @staticmethod
-    def _label(program, name):
-        try:
-            return program.find("label", name)
+            return program.find(role, name)
         except AssertionError:
             return None
 

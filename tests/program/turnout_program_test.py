@@ -37,7 +37,7 @@ class TurnoutTest(unittest.TestCase):
         program.click(program.find("page tab", "Outils"))
         program.click(program.find("text", "Hauteur"))
         program.keys("shift+Tab", "Down", "Down", "Down", "Down")
-        value = atspi_program.wait_for(lambda: self._field(program, "Valeur"), timeout=5)
+        value = atspi_program.wait_for(lambda: self._shown(program, "text", "Valeur"), timeout=5)
         self.assertTrue(value, "the page did not show")
         self.assertIn("ne sont pas le même aiguillage", value.description)
         given = program.find("combo box", "Numéro NMRA (#N)")
@@ -57,7 +57,7 @@ class TurnoutTest(unittest.TestCase):
         # "---" until the text reads.
         program.replace(value, "1..")
         told = f"«\u00a01{d}{d}\u00a0» n'est pas un nombre\u00a0: Valeur"
-        self.assertTrue(atspi_program.wait_for(lambda: self._label(program, told), timeout=5), told)
+        self.assertTrue(atspi_program.wait_for(lambda: self._shown(program, "label", told), timeout=5), told)
         self.assertEqual(atspi_program.settled(results, ("---", "---", "---")), ("---", "---", "---"))
         program.keys("BackSpace")
         want = (f"1{d}0000° (1° 0′ 0″)", f"# 57{d}29", f"1:57{d}29")
@@ -66,16 +66,10 @@ class TurnoutTest(unittest.TestCase):
         self.assertEqual(program.process.poll(), None)
 
     @staticmethod
-    def _field(program, name):
+    def _shown(program, role, name):
+        """The control on screen, or None while it is not."""
         try:
-            return program.find("text", name)
-        except AssertionError:
-            return None
-
-    @staticmethod
-    def _label(program, name):
-        try:
-            return program.find("label", name)
+            return program.find(role, name)
         except AssertionError:
             return None
 
