@@ -2,15 +2,16 @@
 
 #include "app/tools/helix_page.h"
 #include "app/tools/ramp_page.h"
+#include "app/tools/stay_alive_page.h"
 #include "app/tools/tool_page.h"
+#include "app/tools/turnout_page.h"
 #include "app/tools/wiring_page.h"
 
 namespace {
 
 constexpr ToolRow kToolRows[] = {
-    {"Rampe", &MakeRampPage},
-    {"Hélice", &MakeHelixPage},
-    {"Câblage", &MakeWiringPage},
+    {"Rampe", &MakeRampPage},           {"Hélice", &MakeHelixPage},       {"Câblage", &MakeWiringPage},
+    {"Stay-alive", &MakeStayAlivePage}, {"Aiguillage", &MakeTurnoutPage},
 };
 
 } // namespace
