@@ -39,6 +39,13 @@ void BringForward(QWidget& window)
     }
 }
 
+// One line on standard error, whatever a folder's name holds.
+void SayOneLine(QByteArray line)
+{
+    line.replace('\n', ' ').replace('\r', ' ').append('\n');
+    std::fputs(line.constData(), stderr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -51,15 +58,15 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Corvane.vx"));
     QApplication application(argc, argv);
 
-    TUniqueInstance UniqueInstance(QStringLiteral("Lumetra"));
+    // One copy per display: a start on another seat or a nested server gets a window of its own.
+    TUniqueInstance UniqueInstance(QStringLiteral("Lumetra"),
+                                   GuardDisplayName(QGuiApplication::platformName()));
     const bool anotherCopyRuns = !UniqueInstance.tryHold();
-    if (QString reason = UniqueInstance.guardOffReason(); !reason.isEmpty()) {
-        // One line, whatever a folder's name holds.
-        reason.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-        const QByteArray line = "Corvane.vx: the single-copy guard is off (" + reason.toLocal8Bit() +
-                                "); this copy starts anyway.\n";
-        std::fputs(line.constData(), stderr);
-    }
+    for (const QString& place : UniqueInstance.untrustedPlaces())
+        SayOneLine("Corvane.vx: " + place.toLocal8Bit() + " is not used by the single-copy guard.");
+    if (const QString reason = UniqueInstance.guardOffReason(); !reason.isEmpty())
+        SayOneLine("Corvane.vx: the single-copy guard is off (" + reason.toLocal8Bit() +
+                   "); this copy starts anyway.");
     if (anotherCopyRuns) {
         // The running copy came forward in place of a second window; one that did not answer
         // soon (stopped, hung, or another program holding the name) was not waited for, but the
