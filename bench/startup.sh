@@ -69,10 +69,14 @@ median() { sort -n | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else prin
 
 # The program reads its translations from Languages/ in its working folder, as when installed.
 cd "$here"
-# A runtime folder of its own: the program's one-copy guard lives there, and a copy running
-# elsewhere on the machine (a test, another benchmark) must not make it leave without a window.
+# Runtime, temporary and cache folders of its own: the program's one-copy guard lives there, and
+# a copy running elsewhere on the machine (a test, another benchmark, an older build) must not
+# make it leave without a window. Fontconfig keeps its cache in /var/cache, not in the user's.
 XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
+TMPDIR=$XDG_RUNTIME_DIR/tmp
+XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache
+mkdir "$TMPDIR" "$XDG_CACHE_HOME"
+export XDG_RUNTIME_DIR TMPDIR XDG_CACHE_HOME
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 count=${#programs[@]}
 for ((p = 0; p < count; p++)); do run_once "${programs[p]}" >/dev/null; done   # warm the page cache

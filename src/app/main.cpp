@@ -8,6 +8,12 @@
 #include "app/single_copy/single_instance.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +45,44 @@ void BringForward(QWidget& window)
     }
 }
 
+// Fusion draws every group box's frame from a picture it names without a format, and reading
+// it so makes Qt load each image plugin (SVG's with its library) to ask whether the file is
+// theirs. Read here with Qt's own PNG reader, the picture waits in the pixmap cache under the key
+// QPixmap::load looks for (its path, date, size and pixmap type, each byte as two hexadecimal
+// digits, low digit first); under another key it is only read once more.
+void CacheFusionFramePicture()
+{
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return;
+    const QFileInfo info(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    QImageReader reader(info.filePath(), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+    const auto hex = [](auto value) {
+        QString digits;
+        for (std::size_t i = 0; i < sizeof(value); ++i) {
+            const auto byte = static_cast<unsigned>((value >> (8 * i)) & 0xff);
+            digits += QLatin1Char("0123456789abcdef"[byte & 0xf]);
+            digits += QLatin1Char("0123456789abcdef"[byte >> 4]);
+        }
+        return digits;
+    };
+    const QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
+                        hex(static_cast<quint32>(info.lastModified().toSecsSinceEpoch())) +
+                        hex(static_cast<quint64>(info.size())) +
+                        hex(quint32{0} /* QPlatformPixmap::PixmapType */);
+    QPixmapCache::insert(key, QPixmap::fromImage(image));
+}
+
+// One line on standard error, whatever a folder's name holds.
+void SayOneLine(QByteArray line)
+{
+    line.replace('\n', ' ').replace('\r', ' ').append('\n');
+    std::fputs(line.constData(), stderr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -51,15 +95,15 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Corvane.vx"));
     QApplication application(argc, argv);
 
-    TUniqueInstance UniqueInstance(QStringLiteral("Lumetra"));
+    // One copy per display: a start on another seat or a nested server gets a window of its own.
+    TUniqueInstance UniqueInstance(QStringLiteral("Lumetra"),
+                                   GuardDisplayName(QGuiApplication::platformName()));
     const bool anotherCopyRuns = !UniqueInstance.tryHold();
-    if (QString reason = UniqueInstance.guardOffReason(); !reason.isEmpty()) {
-        // One line, whatever a folder's name holds.
-        reason.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-        const QByteArray line = "Corvane.vx: the single-copy guard is off (" + reason.toLocal8Bit() +
-                                "); this copy starts anyway.\n";
-        std::fputs(line.constData(), stderr);
-    }
+    for (const QString& place : UniqueInstance.untrustedPlaces())
+        SayOneLine("Corvane.vx: " + place.toLocal8Bit() + " is not used by the single-copy guard.");
+    if (const QString reason = UniqueInstance.guardOffReason(); !reason.isEmpty())
+        SayOneLine("Corvane.vx: the single-copy guard is off (" + reason.toLocal8Bit() +
+                   "); this copy starts anyway.");
     if (anotherCopyRuns) {
         // The running copy came forward in place of a second window; one that did not answer
         // soon (stopped, hung, or another program holding the name) was not waited for, but the
@@ -70,6 +114,7 @@ int main(int argc, char* argv[])
         return EXIT_SUCCESS;
     }
 
+    CacheFusionFramePicture();
     i18n::StringGroup declarations = MakeWindowDeclarations();
     MessageBoxReporter errorBox;
     TMainForm MainForm(declarations, errorBox, &ReadLocaleSeparators);

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -28,8 +29,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
+
+namespace {
+
+// The guard's name for a copy on an X display ":N" or ":N.S" (every screen of a server is one
+// display), as the program makes it fit for a file name.
+QString GuardName(QString display = qEnvironmentVariable("DISPLAY"))
+{
+    if (const qsizetype dot = display.indexOf(QLatin1Char('.')); dot >= 0)
+        display.truncate(dot);
+    return QStringLiteral("tuniqueinstance_Lumetra-x11") +
+           display.replace(QLatin1Char(':'), QStringLiteral("_3a"));
+}
+
+} // namespace
 
 class SingleCopyTest : public QObject {
     Q_OBJECT
@@ -40,7 +57,14 @@ private slots:
     void cleanup();
     void staleLockIsReplaced_data();
     void staleLockIsReplaced();
-    void folderAtLockPathTurnsGuardOff();
+    void folderAtLockPathMovesGuard_data();
+    void folderAtLockPathMovesGuard();
+    void untrustedFolderIsNeverAsked_data();
+    void untrustedFolderIsNeverAsked();
+    void oneCopyPerDisplay();
+    void orderOfStartsDoesNotMatter_data();
+    void orderOfStartsDoesNotMatter();
+    void missingTemporaryFolderIsNotMade();
     void noUsableRuntimeFolder_data();
     void noUsableRuntimeFolder();
     void takenFallbackFolders();
@@ -72,7 +96,7 @@ private:
     QProcessEnvironment anotherUsersEnvironment(const QString& root) const;
     QProcess* start(const QProcessEnvironment& environment, const QString& workDir = {});
     QProcess* start() { return start(environment()); }
-    QString lockPath() const { return m_root->filePath(QStringLiteral("run/tuniqueinstance_Lumetra")); }
+    QString lockPath() const { return m_root->filePath(QStringLiteral("run/") + GuardName()); }
     QString socketPath() const { return lockPath() + QStringLiteral(".socket"); }
     QString fallbackFolder() const
     {
@@ -91,7 +115,8 @@ private:
     static QSize windowSize(const QString& window);
 
     QString m_program;
-    QString m_mounted; // a read-only folder mounted by the test, to unmount
+    QString m_mounted;                        // a read-only folder mounted by the test, to unmount
+    std::unique_ptr<QProcess> m_secondServer; // a second X display started by the test
     std::unique_ptr<QTemporaryDir> m_root;
     QList<QProcess*> m_processes;
 };
@@ -116,6 +141,11 @@ void SingleCopyTest::init()
 void SingleCopyTest::cleanup()
 {
     EndProcesses(m_processes);
+    if (m_secondServer) {
+        m_secondServer->terminate();
+        m_secondServer->waitForFinished(5000);
+        m_secondServer.reset();
+    }
     if (!m_mounted.isEmpty()) {
         QProcess::execute(QStringLiteral("umount"), {m_mounted});
         m_mounted.clear();
@@ -309,25 +339,226 @@ void SingleCopyTest::staleLockIsReplaced()
     QCOMPARE(kept.readAll(), QByteArray("not to be touched\n"));
 }
 
-void SingleCopyTest::folderAtLockPathTurnsGuardOff()
+void SingleCopyTest::folderAtLockPathMovesGuard_data()
 {
-    // A folder with something in it cannot be taken away: the program starts all the same and
-    // says, in one line, that it runs without the guard.
-    QVERIFY(QDir().mkpath(lockPath() + QStringLiteral("/inside")));
+    QTest::addColumn<bool>("runtimeFolder"); // the folder is in the way in the runtime folder
+    QTest::newRow("in the runtime folder") << true;
+    QTest::newRow("in the temporary folder, no runtime folder") << false;
+}
+
+void SingleCopyTest::folderAtLockPathMovesGuard()
+{
+    // A folder with something in it cannot be taken away: the guard goes to the next place, and
+    // there is still one window.
+    QFETCH(bool, runtimeFolder);
+    QProcessEnvironment environment = this->environment();
+    QString blocked = lockPath();
+    if (!runtimeFolder) {
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        blocked = fallbackFolder() + QStringLiteral("/") + GuardName();
+    }
+    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
+    QVERIFY(QFile::setPermissions(QFileInfo(blocked).path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcess* first = start(environment);
+    QVERIFY(first->waitForStarted());
+    QVERIFY(WaitForWindow(first->processId()));
+    expectSecondCopyEnds(environment);
+    QCOMPARE(first->state(), QProcess::Running);
+    const QByteArray said = first->readAllStandardError();
+    QVERIFY2(!said.contains("guard is off"), said.constData());
+    QVERIFY(QFileInfo(blocked + QStringLiteral("/inside")).isDir());
+}
+
+namespace {
+
+// A socket that answers "raised" to every connection, as another user's program would to make a
+// start end, and counts the connections.
+class AnsweringSocket {
+public:
+    explicit AnsweringSocket(const QString& path)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(m_fd, 16) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                pollfd waiting{m_fd, POLLIN, 0};
+                if (::poll(&waiting, 1, 50) <= 0)
+                    continue;
+                const int peer = ::accept(m_fd, nullptr, nullptr);
+                if (peer < 0)
+                    continue;
+                ++m_connections;
+                const char answer[] = "raised\n";
+                [[maybe_unused]] const auto written = ::write(peer, answer, sizeof(answer) - 1);
+                ::close(peer);
+            }
+        });
+    }
+    ~AnsweringSocket()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool listening() const { return m_fd >= 0; }
+    int connections() const { return m_connections; }
+
+private:
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+};
+
+} // namespace
+
+void SingleCopyTest::untrustedFolderIsNeverAsked_data()
+{
+    QTest::addColumn<uint>("owner"); // 0: this user
+    QTest::addColumn<int>("mode");
+    QTest::newRow("another user's, open to all") << 65534u << 0755;
+    QTest::newRow("another user's, closed") << 65534u << 0700;
+    QTest::newRow("this user's, open to all") << 0u << 0755;
+    QTest::newRow("this user's, open to the group") << 0u << 0770;
+}
+
+void SingleCopyTest::untrustedFolderIsNeverAsked()
+{
+    // Another local user made the program's folder in the shared temporary folder, with a socket
+    // that answers every start: a start never asks it and never writes there, says once that the
+    // folder is not used, and opens its window.
+    QFETCH(uint, owner);
+    QFETCH(int, mode);
+    if (owner != 0 && ::geteuid() != 0)
+        QSKIP("only root can give a folder to another user");
+    const QString folder = fallbackFolder();
+    QVERIFY(QDir().mkdir(folder));
+    const AnsweringSocket theirs(folder + QStringLiteral("/") + GuardName() + QStringLiteral(".socket"));
+    QVERIFY(theirs.listening());
+    const QByteArray native = QFile::encodeName(folder);
+    QCOMPARE(::chmod(native.constData(), static_cast<mode_t>(mode)), 0);
+    if (owner != 0)
+        QCOMPARE(::chown(native.constData(), owner, owner), 0);
+
+    QProcess* first = start();
+    QVERIFY(first->waitForStarted());
+    QVERIFY2(WaitForWindow(first->processId()), "no window: the start trusted another user's socket");
+    expectSecondCopyEnds(environment());
+    first->kill();
+    first->waitForFinished(5000);
+    const QByteArray said = first->readAllStandardError();
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.contains(QFile::encodeName(folder) + ": ") &&
+                 said.contains("is not used by the single-copy guard"),
+             said.constData());
+    QCOMPARE(theirs.connections(), 0);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{GuardName() + QStringLiteral(".socket")});
+}
+
+void SingleCopyTest::oneCopyPerDisplay()
+{
+    // A copy runs on the test's display; a start on a second display opens its own window there.
+    // A start on either display then brings that display's copy forward and ends.
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("needs Xvfb for a second display");
+    int number = 140;
+    while (number < 200 && (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+                            QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))))
+        ++number;
+    const QString second = QStringLiteral(":%1").arg(number);
+    m_secondServer = std::make_unique<QProcess>();
+    m_secondServer->start(QStringLiteral("Xvfb"), {second, QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                                   QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QVERIFY(m_secondServer->waitForStarted());
+    QVERIFY(
+        WaitUntil([number] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)); }));
+    QProcessEnvironment onSecond = environment();
+    onSecond.insert(QStringLiteral("DISPLAY"), second);
+    const auto windowsOnSecond = [&second](qint64 pid) {
+        QProcess search;
+        QProcessEnvironment xdotool = QProcessEnvironment::systemEnvironment();
+        xdotool.insert(QStringLiteral("DISPLAY"), second);
+        search.setProcessEnvironment(xdotool);
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), QString::number(pid)});
+        search.waitForFinished(5000);
+        return QString::fromLatin1(search.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+
     QProcess* first = start();
     QVERIFY(first->waitForStarted());
     QVERIFY(WaitForWindow(first->processId()));
-    QProcess* second = start();
-    QVERIFY(second->waitForStarted());
-    QVERIFY(WaitForWindow(second->processId()));
-    for (QProcess* process : {first, second}) {
-        process->kill();
-        process->waitForFinished(5000);
-        const QByteArray said = process->readAllStandardError();
-        QCOMPARE(said.count('\n'), 1);
-        QVERIFY2(said.contains("single-copy guard is off"), said.constData());
-    }
-    QVERIFY(QFileInfo(lockPath() + QStringLiteral("/inside")).isDir());
+    QProcess* there = start(onSecond);
+    QVERIFY(there->waitForStarted());
+    QVERIFY2(WaitUntil([&] { return !windowsOnSecond(there->processId()).isEmpty(); }, 15000),
+             "no window on the second display");
+    QCOMPARE(first->state(), QProcess::Running);
+
+    // The same display by another of its names: raised, no second window.
+    onSecond.insert(QStringLiteral("DISPLAY"), second + QStringLiteral(".0"));
+    expectSecondCopyEnds(onSecond);
+    QVERIFY(!m_processes.last()->readAllStandardError().contains("Corvane.vx:"));
+    expectSecondCopyEnds(environment());
+    QVERIFY(!m_processes.last()->readAllStandardError().contains("Corvane.vx:"));
+    QCOMPARE(windowsOnSecond(there->processId()).size(), 1);
+    QCOMPARE(WindowsOf(first->processId()).size(), 1);
+}
+
+void SingleCopyTest::orderOfStartsDoesNotMatter_data()
+{
+    QTest::addColumn<bool>("runtimeFirst"); // the copy with a runtime folder starts first
+    QTest::newRow("runtime folder and one temporary folder, then another temporary folder") << true;
+    QTest::newRow("another temporary folder, then runtime folder and one temporary folder") << false;
+}
+
+void SingleCopyTest::orderOfStartsDoesNotMatter()
+{
+    // Two starts from environments that share only the cache folder: one window, whichever
+    // starts first.
+    QFETCH(bool, runtimeFirst);
+    const QProcessEnvironment withRuntime = environment();
+    QProcessEnvironment without = environment();
+    without.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QVERIFY(QDir().mkdir(m_root->filePath(QStringLiteral("tmp2"))));
+    without.insert(QStringLiteral("TMPDIR"), m_root->filePath(QStringLiteral("tmp2")));
+    QProcess* first = start(runtimeFirst ? withRuntime : without);
+    QVERIFY(first->waitForStarted());
+    QVERIFY(WaitForWindow(first->processId()));
+    expectSecondCopyEnds(runtimeFirst ? without : withRuntime);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void SingleCopyTest::missingTemporaryFolderIsNotMade()
+{
+    // TMPDIR names folders that do not exist: none of them is made, and the guard holds in the
+    // cache folder.
+    QProcessEnvironment environment = this->environment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QString missing = m_root->filePath(QStringLiteral("missing"));
+    environment.insert(QStringLiteral("TMPDIR"), missing + QStringLiteral("/a/b/c"));
+    QProcess* first = start(environment);
+    QVERIFY(first->waitForStarted());
+    QVERIFY(WaitForWindow(first->processId()));
+    expectSecondCopyEnds(environment);
+    QVERIFY(!QFileInfo::exists(missing));
+    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("cache/corvane-vx-%1/").arg(::geteuid())) +
+                              GuardName()));
+    QVERIFY(!first->readAllStandardError().contains("guard is off"));
 }
 
 void SingleCopyTest::noUsableRuntimeFolder_data()
@@ -414,7 +645,7 @@ void SingleCopyTest::noUsableRuntimeFolder()
     QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
-    QVERIFY(QFileInfo::exists(own + QStringLiteral("/tuniqueinstance_Lumetra")));
+    QVERIFY(QFileInfo::exists(own + QStringLiteral("/") + GuardName()));
 }
 
 void SingleCopyTest::takenFallbackFolders()
@@ -432,8 +663,8 @@ void SingleCopyTest::takenFallbackFolders()
     QVERIFY(first->waitForStarted());
     QVERIFY(WaitForWindow(first->processId()));
     expectSecondCopyEnds(environment);
-    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("cache/")) + own +
-                              QStringLiteral("/tuniqueinstance_Lumetra")));
+    QVERIFY(QFileInfo::exists(m_root->filePath(QStringLiteral("cache/")) + own + QStringLiteral("/") +
+                              GuardName()));
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
     first->kill();
@@ -679,7 +910,7 @@ void SingleCopyTest::readOnlyRuntimeFolder()
     QCOMPARE(ours->state(), QProcess::Running);
     QVERIFY(!ours->readAllStandardError().contains("guard is off"));
     QVERIFY(QFileInfo::exists(
-        m_root->filePath(QStringLiteral("tmp/corvane-vx-%1/tuniqueinstance_Lumetra").arg(::geteuid()))));
+        m_root->filePath(QStringLiteral("tmp/corvane-vx-%1/").arg(::geteuid()) + GuardName())));
 }
 
 void SingleCopyTest::deletedLockFile_data()
@@ -700,7 +931,7 @@ void SingleCopyTest::deletedLockFile()
     QProcessEnvironment environment = this->environment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     const QString folder = m_root->filePath(QStringLiteral("tmp/corvane-vx-%1").arg(::geteuid()));
-    const QString lock = folder + QStringLiteral("/tuniqueinstance_Lumetra");
+    const QString lock = folder + QStringLiteral("/") + GuardName();
     QProcess* ours = start(environment);
     QVERIFY(ours->waitForStarted());
     QVERIFY(WaitForWindow(ours->processId()));
@@ -869,7 +1100,7 @@ void SingleCopyTest::fullRuntimeFolder()
     QVERIFY(ours->waitForStarted());
     expectSecondStartRaises(ours, environment());
     QVERIFY2(!ours->readAllStandardError().contains("guard is off"), "the guard turned off");
-    QVERIFY(QFileInfo::exists(fallbackFolder() + QStringLiteral("/tuniqueinstance_Lumetra")));
+    QVERIFY(QFileInfo::exists(fallbackFolder() + QStringLiteral("/") + GuardName()));
 }
 
 void SingleCopyTest::folderInPlaceOfHeldLock()
@@ -900,7 +1131,7 @@ void SingleCopyTest::runtimeFolderDeletedUnderRunningCopy()
     QVERIFY(QDir(m_root->filePath(QStringLiteral("run"))).removeRecursively());
     expectSecondStartRaises(ours, environment());
     QCOMPARE(WindowsOf(ours->processId()).size(), 1);
-    QVERIFY(QFileInfo::exists(fallbackFolder() + QStringLiteral("/tuniqueinstance_Lumetra")));
+    QVERIFY(QFileInfo::exists(fallbackFolder() + QStringLiteral("/") + GuardName()));
     expectSecondCopyEnds(environment());
 }
 

@@ -28,6 +28,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -61,6 +62,7 @@ private slots:
     void cutResultsShowIt();
     void everyResultShowsItIsCut();
     void pageResultsShowTheyAreCut();
+    void longResultTooltipFitsTheScreen();
     void keyboardFocusShows_data();
     void keyboardFocusShows();
     void checkedStateShows_data();
@@ -311,7 +313,8 @@ QString CutWithoutSign(QLabel* label, const QString& whole)
         return label->objectName() + QStringLiteral(": no ellipsis in ") + shown;
     if (!whole.startsWith(shown.left(mark)) || !whole.endsWith(shown.mid(mark + 1)))
         return label->objectName() + QStringLiteral(": ") + shown + QStringLiteral(" is not from ") + whole;
-    if (!label->toolTip().startsWith(whole) || AccessibleText(label, QAccessible::Name) != whole)
+    if (!QString(label->toolTip()).remove(QLatin1Char('\n')).startsWith(whole) ||
+        AccessibleText(label, QAccessible::Name) != whole)
         return label->objectName() + QStringLiteral(": whole text lost: ") + label->toolTip();
     if (std::max(metrics.horizontalAdvance(shown), ink.x() + ink.width()) > label->contentsRect().width())
         return label->objectName() + QStringLiteral(": still wider than the label: ") + shown;
@@ -717,6 +720,40 @@ void LegibilityTest::pageResultsShowTheyAreCut()
     const QString fault = CutWithoutSign(page.result, whole);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(page.result->text().endsWith(QStringLiteral(" cm")));
+}
+
+void LegibilityTest::longResultTooltipFitsTheScreen()
+{
+    // A 10,000-character result: its tooltip, shown as hovering shows it, keeps within the screen
+    // and still holds the whole text, which stays the label's accessible name.
+    QWidget window;
+    auto* label = new QLabel(&window);
+    label->setGeometry(10, 10, 200, 30);
+    const QString whole = QString(9995, QLatin1Char('7')) + QStringLiteral(",0 cm");
+    QCOMPARE(whole.size(), 10000);
+    ShowResultText(*label, whole);
+    window.resize(240, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(label->text().contains(QChar(0x2026)));
+    QCOMPARE(QString(label->toolTip()).remove(QLatin1Char('\n')), whole);
+    QCOMPARE(AccessibleText(label, QAccessible::Name), whole);
+
+    QToolTip::showText(label->mapToGlobal(label->rect().center()), label->toolTip(), label);
+    QWidget* tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return widget;
+        }
+        return static_cast<QWidget*>(nullptr);
+    }()));
+    const QRect screen = label->screen()->availableGeometry();
+    QVERIFY2(tip->width() <= screen.width(),
+             qPrintable(
+                 QStringLiteral("%1 px wide on a screen %2 px wide").arg(tip->width()).arg(screen.width())));
+    QVERIFY(tip->x() >= screen.left() && tip->geometry().right() <= screen.right());
+    QToolTip::hideText();
 }
 
 void LegibilityTest::keyboardFocusShows_data()

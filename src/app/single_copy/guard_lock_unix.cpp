@@ -25,28 +25,29 @@ constexpr qint64 kFolderLockWaitMs = 2000;
 
 QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// A folder where the name may be held; `ours` when the program makes it itself.
+// A folder where the name may be held; `ours` when the program makes it itself, inside `parent`.
 struct Place {
     QString folder;
     bool ours = false;
+    bool makeParent = false; // the cache folder may be made first; the temporary folder never is
 };
 
 // In the order every copy tries them: the runtime folder, then a folder of the program's own
-// under the temporary folder, then under the cache folder (another user may have taken the name
-// in the shared temporary folder). Never the current folder: a relative path is not taken.
+// inside the temporary folder, then inside the cache folder (another user may have taken the
+// name in the shared temporary folder). Never the current folder: a relative path is not taken.
 QList<Place> Places()
 {
     QList<Place> places;
     if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); QDir::isAbsolutePath(runtime))
-        places.append({runtime, false});
+        places.append({runtime, false, false});
     const QString own = QStringLiteral("corvane-vx-") + QString::number(::geteuid());
     QString temp = qEnvironmentVariable("TMPDIR");
     if (!QDir::isAbsolutePath(temp))
         temp = QStringLiteral("/tmp");
-    places.append({QDir(temp).filePath(own), true});
+    places.append({QDir(temp).filePath(own), true, false});
     if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
         QDir::isAbsolutePath(cache))
-        places.append({QDir(cache).filePath(own), true});
+        places.append({QDir(cache).filePath(own), true, true});
     return places;
 }
 
@@ -65,42 +66,60 @@ bool ChannelFits(const Place& place, const QString& name)
            sizeof(sockaddr_un{}.sun_path);
 }
 
-// A real directory (not a symlink) of this user's that nobody else may enter.
+// Why what lies at a folder's path is not a real directory of this user's that nobody else may
+// enter; empty when it is one.
+QString NotPrivate(const struct stat& info)
+{
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("a symlink");
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("not a folder");
+    if (info.st_uid != ::geteuid())
+        return QStringLiteral("owned by user %1").arg(info.st_uid);
+    if ((info.st_mode & 077) != 0)
+        return QStringLiteral("open to others, mode %1").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return {};
+}
+
 bool IsPrivateFolder(const QString& folder)
 {
-    const QByteArray path = QFile::encodeName(folder);
     struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-           (info.st_mode & 077) == 0;
+    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && NotPrivate(info).isEmpty();
 }
 
-// A folder of the program's own: made with mode 0700, or already there as a real directory of
-// this user's, then closed to others if it was not.
-bool MakePrivateFolder(const QString& folder)
-{
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
-        return false;
-    return (info.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
-}
-
-// Whether the folder can be used at all. Whether it can hold the lock and the socket (a
-// read-only or full one cannot) shows only when they are made.
-bool PreparePlace(const Place& place, const QString& name, QString& failure)
+// Whether the place can be used at all: a folder of the program's own is made (mode 0700) when
+// missing, inside a parent that exists; a folder that is there must already be private, since a
+// socket someone else put in it would be trusted. Such a folder is named in `untrusted`. Whether
+// the place can hold the lock and the socket (a read-only or full one cannot) shows only when
+// they are made.
+bool PreparePlace(const Place& place, const QString& name, QString& failure, QStringList* untrusted)
 {
     if (!ChannelFits(place, name)) {
         failure = QStringLiteral("the socket's path would be too long");
         return false;
     }
-    const bool usable = place.ours
-                            ? QDir().mkpath(QFileInfo(place.folder).path()) && MakePrivateFolder(place.folder)
-                            : IsPrivateFolder(place.folder);
-    if (!usable)
-        failure = QStringLiteral("not a private folder");
-    return usable;
+    const QByteArray path = QFile::encodeName(place.folder);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0) {
+        if (errno != ENOENT || !place.ours) {
+            failure = ErrnoText(errno);
+            return false;
+        }
+        if (place.makeParent)
+            QDir().mkpath(QFileInfo(place.folder).path());
+        if ((::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) ||
+            ::lstat(path.constData(), &info) != 0) {
+            failure = ErrnoText(errno);
+            return false;
+        }
+    }
+    failure = NotPrivate(info);
+    if (failure.isEmpty())
+        return true;
+    const QString entry = place.folder + QStringLiteral(": ") + failure;
+    if (untrusted && !untrusted->contains(entry))
+        untrusted->append(entry);
+    return false;
 }
 
 // Holds the folder locked while its entries are looked at and replaced, so that two starts
@@ -274,7 +293,12 @@ bool KeepLockFile(HeldPlace& place)
 } // namespace
 
 struct GuardLock::Held {
-    std::vector<HeldPlace> places; // in the order starts try them, two at most
+    std::vector<HeldPlace> places; // every usable place, the first one taken first
+    bool holds(const QString& folder) const
+    {
+        return std::any_of(places.cbegin(), places.cend(),
+                           [&folder](const HeldPlace& place) { return place.folder == folder; });
+    }
 };
 
 GuardLock::GuardLock(QString name) : m_held(std::make_unique<Held>()), m_name(std::move(name)) {}
@@ -285,7 +309,7 @@ QStringList GuardLock::channels() const
 {
     QStringList channels;
     for (const Place& place : Places()) {
-        if (ChannelFits(place, m_name))
+        if (ChannelFits(place, m_name) && IsPrivateFolder(place.folder))
             channels.append(ChannelPath(place, m_name));
     }
     return channels;
@@ -299,69 +323,78 @@ QStringList GuardLock::heldChannels() const
     return channels;
 }
 
-GuardLock::Outcome GuardLock::take(const SettleFn& settle, QDeadlineTimer deadline)
+GuardLock::Outcome GuardLock::take(const SettleFn& settle, const ListenFn& listen, QDeadlineTimer deadline)
 {
+    m_listen = listen;
+    m_untrusted.clear();
     QStringList passedOver;
+    bool inTheWay = false;
     for (const Place& place : Places()) {
         QString failure;
-        if (!PreparePlace(place, m_name, failure)) {
+        if (!PreparePlace(place, m_name, failure, &m_untrusted)) {
             passedOver.append(place.folder + QStringLiteral(": ") + failure);
             continue;
         }
         const QString lockPath = LockPath(place, m_name);
-        m_channel = ChannelPath(place, m_name);
+        const QString channel = ChannelPath(place, m_name);
         // Held until the channel listens, so that a start that finds the lock taken also finds
         // the channel to ask.
         const FolderLock folderLock(place.folder, FolderWait(deadline));
         int fd = -1;
         switch (TryLock(lockPath, fd, failure)) {
-        case Attempt::HeldByOther: return Outcome::HeldByOther;
+        case Attempt::HeldByOther: m_channel = channel; return Outcome::HeldByOther;
         case Attempt::InTheWay:
-            m_failure = lockPath + QStringLiteral(": ") + failure;
-            return Outcome::InTheWay;
+            // A holder whose lock file was swapped may still answer there: asked before giving up.
+            inTheWay = true;
+            passedOver.append(lockPath + QStringLiteral(": ") + failure);
+            continue;
         case Attempt::CannotHoldHere: passedOver.append(lockPath + QStringLiteral(": ") + failure); continue;
         case Attempt::Taken: break;
         }
         HeldPlace held(fd, place, m_name);
-        switch (settle(m_channel, failure)) {
-        case Settle::Stay:
-            m_held->places.push_back(std::move(held));
-            holdNextPlace(place.folder, FolderWait(deadline));
-            return Outcome::Held;
+        switch (settle(channel, failure)) {
+        case Settle::Stay: m_held->places.push_back(std::move(held)); break;
         case Settle::Yield: return Outcome::Yielded;
-        case Settle::Next: passedOver.append(m_channel + QStringLiteral(": ") + failure); continue;
+        case Settle::Next: passedOver.append(channel + QStringLiteral(": ") + failure); continue;
         }
+        break;
+    }
+    if (!m_held->places.empty()) {
+        m_channel = m_held->places.front().channel;
+        holdOtherPlaces(deadline, &m_untrusted);
+        return Outcome::Held;
     }
     m_channel.clear();
     m_failure = passedOver.isEmpty() ? QStringLiteral("no private folder can be made for it")
                                      : passedOver.join(QStringLiteral("; "));
-    return Outcome::Off;
+    return inTheWay ? Outcome::InTheWay : Outcome::Off;
 }
 
-bool GuardLock::holdNextPlace(const QString& after, QDeadlineTimer wait)
+bool GuardLock::holdOtherPlaces(QDeadlineTimer deadline, QStringList* untrusted)
 {
-    const QList<Place> places = Places();
-    auto next = places.cbegin();
-    if (!after.isEmpty()) {
-        next = std::find_if(places.cbegin(), places.cend(),
-                            [&after](const Place& place) { return place.folder == after; });
-        if (next != places.cend())
-            ++next;
-    }
-    for (; next != places.cend(); ++next) {
+    bool alone = true;
+    for (const Place& place : Places()) {
         QString failure;
-        if (!PreparePlace(*next, m_name, failure))
+        if (m_held->holds(place.folder) || !PreparePlace(place, m_name, failure, untrusted))
             continue;
-        const FolderLock folderLock(next->folder, wait);
+        const FolderLock folderLock(place.folder, FolderWait(deadline));
         int fd = -1;
-        switch (TryLock(LockPath(*next, m_name), fd, failure)) {
-        case Attempt::HeldByOther: return false;
+        switch (TryLock(LockPath(place, m_name), fd, failure)) {
+        case Attempt::HeldByOther:
+            // A copy that started at the same moment from another environment, or another program:
+            // its place is left to it.
+            alone = false;
+            continue;
         case Attempt::InTheWay:
         case Attempt::CannotHoldHere: continue;
-        case Attempt::Taken: m_held->places.emplace_back(fd, *next, m_name); return true;
+        case Attempt::Taken: break;
         }
+        HeldPlace held(fd, place, m_name);
+        // A place held where nobody can be asked would only turn later starts away unanswered.
+        if (!m_listen || m_listen(held.channel, failure))
+            m_held->places.push_back(std::move(held));
     }
-    return true;
+    return alone;
 }
 
 bool GuardLock::keep()
@@ -373,10 +406,11 @@ bool GuardLock::keep()
         std::remove_if(held.begin(), held.end(),
                        [](HeldPlace& place) { return FolderIsGone(place.folder) || !KeepLockFile(place); }),
         held.end());
-    // Two places held again: a start that meets either finds this copy.
-    if (held.empty() && !holdNextPlace({}, QDeadlineTimer(0)))
+    // Every usable place held again: a start from any environment that meets one finds this copy.
+    const bool lostAll = held.empty();
+    if (!holdOtherPlaces(QDeadlineTimer(0), nullptr) && lostAll) {
+        held.clear(); // another copy holds the name now
         return false;
-    if (held.size() == 1)
-        holdNextPlace(held.front().folder, QDeadlineTimer(0));
+    }
     return !held.empty();
 }

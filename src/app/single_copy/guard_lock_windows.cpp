@@ -33,7 +33,7 @@ QStringList GuardLock::heldChannels() const
     return {m_channel};
 }
 
-GuardLock::Outcome GuardLock::take(const SettleFn& settle, QDeadlineTimer)
+GuardLock::Outcome GuardLock::take(const SettleFn& settle, const ListenFn&, QDeadlineTimer)
 {
     const std::wstring mutexName = (QStringLiteral("Local\\") + m_channel).toStdWString();
     SetLastError(ERROR_SUCCESS);

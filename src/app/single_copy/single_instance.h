@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -9,14 +10,21 @@ class GuardLock;
 class RaiseServer;
 class QTimer;
 
-// One running copy per user: a process holds the guard name "tuniqueinstance_<identifier>" for
-// its lifetime (GuardLock), and listens beside it where a later copy asks it to bring its window
-// forward (RaiseServer). The holder keeps both in place while it runs.
+// One running copy per user and display: a process holds the guard name
+// "tuniqueinstance_<identifier>", followed by its display's name, for its lifetime (GuardLock), and
+// listens beside it where a later copy asks it to bring its window forward (RaiseServer). The
+// holder keeps both in place while it runs.
+// The display a copy on the platform `platformName` shows its window on (X11 or Wayland), in a
+// form fit for a file name, so that each display has its own copy; empty where the guard is per
+// session already (Windows) or there is no display.
+QString GuardDisplayName(const QString& platformName);
+
 class TUniqueInstance : public QObject {
     Q_OBJECT
 
 public:
-    explicit TUniqueInstance(QString identifier, QObject* parent = nullptr);
+    // `display` as GuardDisplayName gives it: empty for one copy per user (or per session).
+    explicit TUniqueInstance(QString identifier, QString display = {}, QObject* parent = nullptr);
     ~TUniqueInstance() override;
 
     QString guardName() const;
@@ -27,6 +35,9 @@ public:
     // lies in the guard's folders.
     bool tryHold();
     QString guardOffReason() const { return m_guardOffReason; }
+    // The guard's folders passed over because someone else could have put things in them, each
+    // with why (never asked nor written in).
+    QStringList untrustedPlaces() const;
     // True when tryHold() found another copy and it answered that it came forward.
     bool holderRaised() const { return m_holderRaised; }
 
@@ -39,6 +50,7 @@ private:
     void keepGuard();
 
     QString m_identifier;
+    QString m_display;
     QString m_guardOffReason;
     bool m_holderRaised = false;
     std::unique_ptr<GuardLock> m_lock;

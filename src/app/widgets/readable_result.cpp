@@ -3,7 +3,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -16,6 +20,38 @@ int InkWidth(const QFontMetrics& metrics, const QString& text)
         return 0;
     const QRect ink = metrics.boundingRect(text);
     return std::max(metrics.horizontalAdvance(text), ink.x() + ink.width());
+}
+
+// The tooltip's text in lines that fit the width of the screen `label` is on: a long figure has no
+// space to break at, and the toolkit would show it on one line running off the screen. Nothing
+// is dropped: the lines joined again are the text.
+QString WrappedForScreen(const QLabel& label, const QString& text)
+{
+    const QScreen* screen = label.screen();
+    if (!screen || text.isEmpty())
+        return text;
+    // The tooltip's own margins and frame on either side, and a little to spare for rounding.
+    const int frame = label.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, &label);
+    const int room = std::max(1, screen->availableGeometry().width() - 4 * (frame + 1) - 16);
+    const QFont font = QToolTip::font();
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (QFontMetrics(font).horizontalAdvance(paragraph) <= room) {
+            lines.append(paragraph);
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            lines.append(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 class ResultElider final : public QObject {
@@ -115,7 +151,7 @@ private:
         QString tip = cut ? m_whole : QString();
         if (!m_note.isEmpty())
             tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + m_note;
-        m_label.setToolTip(tip);
+        m_label.setToolTip(WrappedForScreen(m_label, tip));
         // A description the label was given (what the figure is) stays, the note after it.
         QString description = m_description;
         if (!m_note.isEmpty())
