@@ -255,10 +255,11 @@ const Door kRamp{{"35", "95,2", "2,5"}, [](const auto& f) {
                  }};
 const Door kHelix{{"45", "90", "3", "15", "300"}, [](const auto& f) {
                       benchmark::DoNotOptimize(
-                          calc::ComputeHelixTexts(10, f[0], f[1], f[2], f[3], f[4], kFrench));
+                          calc::ComputeHelixTexts(10, f[0], f[1], f[2], f[3], f[4], false, kFrench));
                   }};
-const Door kWiring{{"12", "3", "16", "0,5"}, [](const auto& f) {
-                       benchmark::DoNotOptimize(calc::ComputeWiringTexts(0, f[0], f[1], f[2], f[3], kFrench));
+const Door kWiring{{"12", "3", "16", "0,5", "5"}, [](const auto& f) {
+                       benchmark::DoNotOptimize(
+                           calc::ComputeWiringTexts(0, f[0], f[1], f[2], f[3], f[4], kFrench));
                    }};
 const Door kScale{{"2,37"}, [](const auto& f) {
                       benchmark::DoNotOptimize(calc::ComputeScaleTexts(3, false, f[0], kFrench));

@@ -177,7 +177,14 @@ void BM_LongPaste_HelixPage(benchmark::State& state)
     PasteLong(state, "HelixRadiusEdit", "HelixRisePerTurnEdit", 1);
 }
 
-BENCHMARK(BM_LongPaste_ScaleTab)->Arg(10000)->Arg(32767)->Arg(100000)->Arg(1'000'000)->Arg(2'000'000)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LongPaste_ScaleTab)
+    ->Arg(10000)
+    ->Arg(32767)
+    ->Arg(100000)
+    ->Arg(1'000'000)
+    ->Arg(2'000'000)
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(BM_LongPaste_RegulatorTab)->Arg(1'000'000)->Arg(2'000'000)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_LongPaste_RampPage)->Arg(1'000'000)->Arg(2'000'000)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_LongPaste_HelixPage)->Arg(1'000'000)->Arg(2'000'000)->Iterations(1)->UseRealTime();

@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void gradeAndNeededLength();
     void badTextToldOnThePage();
+    void longPasteRefusedAndTold();
     void screenReaderNames();
 
 private:
@@ -108,6 +109,37 @@ void RampPageTest::badTextToldOnThePage()
     QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("0,20 % (2,0 ‰, 1 sur 500,0)"));
     QCOMPARE(f.labelText("RampNeededLengthResultLabel"), QStringLiteral("26,7 cm"));
     QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void RampPageTest::longPasteRefusedAndTold()
+{
+    MainFormFixture f(kFrenchSeparators);
+    ShowRamp(f);
+    QLineEdit* height = f.edit("RampHeightEdit");
+    TypeInto(f.edit("RampLengthEdit"), QStringLiteral("200"));
+    TypeInto(height, QStringLiteral("40"));
+    const auto line = [&] {
+        return WholeResultText(
+            *f.control<QWidget>("RampPage")->findChild<QLabel*>(QStringLiteral("ToolProblemLabel")));
+    };
+    // Ten thousand characters are taken and read whole: 4 followed by 9,999 zeros of decimals.
+    const QString longest = QStringLiteral("4,") + QString(9998, QLatin1Char('0'));
+    PasteInto(height, longest);
+    QCOMPARE(height->text(), longest);
+    QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("0,20 % (2,0 ‰, 1 sur 500,0)"));
+    QCOMPARE(line(), QString());
+
+    // One more is refused whole, never cut: the field keeps its text and the line says why.
+    PasteInto(height, QStringLiteral("1,") + QString(1'000'000, QLatin1Char('3')));
+    QCOMPARE(height->text(), longest);
+    QCOMPARE(line(),
+             QStringLiteral("Texte refusé, trop long (1000002 caractères, 10000 au plus)\u00a0: Hauteur"));
+    QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("0,20 % (2,0 ‰, 1 sur 500,0)"));
+    QVERIFY(f.reporter.messages.isEmpty());
+    // The next change that reads clears it.
+    TypeInto(height, QStringLiteral("40"));
+    QCOMPARE(line(), QString());
+    QCOMPARE(f.labelText("RampGradeResultLabel"), QStringLiteral("2,00 % (20,0 ‰, 1 sur 50,0)"));
 }
 
 void RampPageTest::screenReaderNames()

@@ -21,6 +21,9 @@ namespace {
 // Green and red as they read on a light window; a dark one moves them toward its text colour.
 constexpr QRgb kConformingColour = qRgb(0x00, 0x64, 0x00);
 constexpr QRgb kFailingColour = qRgb(0xb0, 0x00, 0x00);
+// The most characters a page's field takes: far past any figure anyone types, and short enough
+// that reading every field of a page stays well under a keystroke's time.
+constexpr qsizetype kFieldLengthLimit = 10'000;
 
 // The state a verdict label was last shown with, so that a new palette colours it again.
 constexpr char kVerdictStateProperty[] = "corvaneVerdictState";
@@ -175,6 +178,16 @@ void ToolPage::recomputeOn(std::initializer_list<QWidget*> controls)
         if (auto* field = qobject_cast<NumericLineEdit*>(control)) {
             field->setKeyHandler(m_context.keyPress);
             connect(field, &QLineEdit::textChanged, this, changed);
+            // Reading a figure exactly costs more than its length, and each change reads every
+            // field of the page: a longer paste is refused whole and told, so that no key ever
+            // waits on a reading.
+            field->setLengthLimit(kFieldLengthLimit);
+            connect(field, &NumericLineEdit::lengthRefused, this, [this, field](qsizetype length) {
+                showProblem(QStringLiteral("Texte refusé, trop long (%1 caractères, %2 au plus)\u00a0: %3")
+                                .arg(length)
+                                .arg(kFieldLengthLimit)
+                                .arg(Caption(*this, *field)));
+            });
             m_fields.push_back(field);
         } else if (auto* list = qobject_cast<QComboBox*>(control)) {
             connect(list, &QComboBox::currentIndexChanged, this, changed);
