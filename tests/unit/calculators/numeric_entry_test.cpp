@@ -299,35 +299,38 @@ TEST(ReadFieldRational, ReadsTheTypedDecimalsExactly)
 }
 
 // The exact value, rounded once, is the Number the field's other reader gives, down to the
-// boundary with zero: a value above half the least subnormal (about 1.82e-4951) is not zero.
+// boundary with zero: a value above half the least subnormal (about 1.82e-4951) is not zero. The
+// exact texts of values at the boundaries (thousands of digits) are read exactly; how ToNumber
+// rounds those values is tested with the rationals themselves. (The Windows C runtime's reader
+// misrounds such long texts, so they are not compared with it.)
 TEST(ReadFieldRational, RoundsAsReadFieldNumberAtTheEndsOfTheSubnormalRange)
 {
-    // numerator / 2^exponent written out exactly: numerator x 5^exponent, e-exponent.
-    const auto exactText = [](const engnum::BigInteger& numerator, unsigned exponent) {
-        return (numerator * pow(engnum::BigInteger(5), exponent)).str() + "e-" + std::to_string(exponent);
-    };
-    const engnum::BigInteger one = 1;
     const std::string texts[] = {
-        "1,9e-4951",
-        "1,83e-4951",
-        "1,82e-4951",
-        "3,64e-4951",
-        "5,5e-4951",
-        "-2e-4951",
-        "3,3621e-4932",
-        exactText(one, 16446),                          // half the least subnormal: to zero
-        exactText((one << 3554) + 1, 20000),            // a hair above it: the least subnormal
-        exactText((one << 3554) - 1, 20000),            // a hair below: zero
-        exactText(5, 16447),                            // 2.5 least subnormals, a tie: to 2
-        exactText((one << 64) - 1, 16446),              // half a unit below 2^-16382: up to it
-        exactText((one << 70) - (one << 6) - 1, 16452), // a hair more: the largest subnormal
+        "1,9e-4951", "1,83e-4951", "1,82e-4951", "3,64e-4951", "5,5e-4951", "-2e-4951", "3,3621e-4932",
     };
     for (const std::string& text : texts) {
-        SCOPED_TRACE("text: \"" + text.substr(0, 40) + "\"");
+        SCOPED_TRACE("text: \"" + text + "\"");
         const Number expected = ReadFieldNumber(text, kFrenchSpace);
         const Number got = engnum::ToNumber(ReadFieldRational(text, kFrenchSpace));
         EXPECT_EQ(got, expected) << number_testing::Show(got) << " vs " << number_testing::Show(expected);
         EXPECT_EQ(engnum::SignBit(got), engnum::SignBit(expected));
+    }
+
+    // numerator / 2^exponent written out exactly: numerator x 5^exponent, e-exponent.
+    const engnum::BigInteger one = 1;
+    const std::pair<engnum::BigInteger, unsigned> exact[] = {
+        {one, 16446},                          // half the least subnormal
+        {(one << 3554) + 1, 20000},            // a hair above it
+        {(one << 3554) - 1, 20000},            // a hair below
+        {5, 16447},                            // 2.5 least subnormals, a tie
+        {(one << 64) - 1, 16446},              // half a unit below 2^-16382
+        {(one << 70) - (one << 6) - 1, 16452}, // a hair more
+    };
+    for (const auto& [numerator, exponent] : exact) {
+        const std::string text =
+            (numerator * pow(engnum::BigInteger(5), exponent)).str() + "e-" + std::to_string(exponent);
+        SCOPED_TRACE("text: \"" + text.substr(0, 40) + "\"");
+        EXPECT_EQ(ReadFieldRational(text, kFrenchSpace), engnum::Rational(numerator, one << exponent));
     }
     if (std::numeric_limits<Number>::has_denorm == std::denorm_present) {
         EXPECT_EQ(engnum::ToNumber(ReadFieldRational("1,9e-4951", kFrenchSpace)),
