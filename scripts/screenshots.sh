@@ -59,9 +59,9 @@ capture "$window" helix
 key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Tab
 fill_fields 10 5 15 0.5 5
 capture "$window" wiring
-# From the wiring's last field back past its four fields and its own list to the tools list, then
+# From the wiring's last field back past its five fields and its own list to the tools list, then
 # the next tool; the stay-alive's two lists are passed with Tab.
-key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
+key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down
 fill_fields 14 150 7 2200
 key Tab Tab
 fill_fields 25 100
