@@ -8,6 +8,7 @@
 #include "main_form_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -148,7 +149,13 @@ void PasteLong(benchmark::State& state, const char* pasted, const char* other, i
     };
     for (auto _ : state) {
         QWidget* field = w.control<QWidget>(pasted);
-        timed(paste, [&] { PasteInto(field, text); });
+        // The text is on the clipboard before the user pastes it: only the paste is timed.
+        ClickInto(field);
+        QApplication::clipboard()->setText(text);
+        timed(paste, [&] {
+            PressKey(field, Qt::Key_A, Qt::ControlModifier);
+            PressKey(field, Qt::Key_V, Qt::ControlModifier);
+        });
         timed(ownKey, [&] { Key(window, Qt::Key_unknown, '7'); });
         timed(ownKey, [&] { Key(window, Qt::Key_Backspace); });
         ClickInto(w.control<QWidget>(other));

@@ -2,6 +2,8 @@
 
 #include "calculators/key_rule.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -105,6 +107,17 @@ QString NumericLineEdit::filtered(const QString& typed)
 
 void NumericLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A paste too long for the field is refused before the line edit takes it in: it would first
+    // record an undo step for each of its characters.
+    if (m_lengthLimit >= 0 && event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        const qsizetype length =
+            text().size() - selectedText().size() + QApplication::clipboard()->text().size();
+        if (length > m_lengthLimit) {
+            emit lengthRefused(length);
+            event->accept();
+            return;
+        }
+    }
     if (!m_keyHandler || !IsCharacterTyped(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
