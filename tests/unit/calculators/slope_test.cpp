@@ -3,6 +3,8 @@
 #include "calculators/section_texts.h"
 #include "calculators/slope_texts.h"
 
+#include "separators_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,14 +14,7 @@
 namespace calc {
 namespace {
 
-const Separators kDot{U'.', U','};
-const Separators kFrench{U',', U'\u202F'};
-
-std::string Frenchified(std::string text)
-{
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
+using namespace separators_testing;
 
 struct RampCase {
     std::string height;      // mm

@@ -4,7 +4,9 @@
 #include "calculators/stay_alive_texts.h"
 #include "engnum/number_ops.h"
 
+#include "separators_testing.h"
 #include <boost/multiprecision/cpp_dec_float.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,14 +15,7 @@
 namespace calc {
 namespace {
 
-const Separators kDot{U'.', U','};
-const Separators kFrench{U',', U'\u202F'};
-
-std::string Frenchified(std::string text)
-{
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
+using namespace separators_testing;
 
 struct StayAliveCase {
     // Inputs, '.' as the point: track V, mA, minimum V, capacity, unit, elements, rating V, Ω.

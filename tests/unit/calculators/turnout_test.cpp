@@ -4,8 +4,10 @@
 #include "calculators/turnout_texts.h"
 #include "engnum/number_ops.h"
 
+#include "separators_testing.h"
 #include <boost/math/constants/constants.hpp>
 #include <boost/multiprecision/cpp_dec_float.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,14 +17,7 @@
 namespace calc {
 namespace {
 
-const Separators kDot{U'.', U','};
-const Separators kFrench{U',', U'\u202F'};
-
-std::string Frenchified(std::string text)
-{
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
+using namespace separators_testing;
 
 constexpr int kNmra = TurnoutGivenIndex("Numéro NMRA (#N)");
 constexpr int kTangent = TurnoutGivenIndex("Tangente (1:n)");

@@ -6,6 +6,8 @@
 
 #include "../number_testing.h"
 
+#include "separators_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,14 +19,7 @@ namespace {
 
 using namespace number_testing;
 
-const Separators kDot{U'.', U','};
-const Separators kFrench{U',', U'\u202F'};
-
-std::string Frenchified(std::string text)
-{
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
+using namespace separators_testing;
 
 struct WiringCase {
     std::string_view section; // caption of the list row
