@@ -20,6 +20,9 @@ program=$out/prefix/bin/corvane-vx
 data=$out/prefix/share/corvane-vx
 [ -d "$data/Languages" ] || { echo "no $data/Languages after the install" >&2; exit 1; }
 
+# Number of differing pixels between two pictures.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
 # buttons <picture> <start folder> <locale>: starts the program, saves its About and Quit buttons
 # (the window's bottom 80 pixel rows), ends it.
 buttons() {
@@ -31,14 +34,23 @@ buttons() {
   pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1 || true)
   if [ -z "$window" ]; then echo "no window from $program in $folder" >&2; kill "$pid" || true; exit 1; fi
-  sleep 1
-  import -window "$window" -gravity South -crop x80+0+0 +repage "$out/$picture.png"
+  # The picture once the window is drawn: two captures in a row alike, with more than one
+  # colour (a window not yet drawn is one plain colour); 20 s at most.
+  local previous=$out/$picture.previous.png tries=0
+  rm -f "$previous"
+  while :; do
+    import -window "$window" -gravity South -crop x80+0+0 +repage "$out/$picture.png"
+    if [ -f "$previous" ] && [ "$(differing "$previous" "$out/$picture.png")" = "0" ] \
+       && (($(identify -format %k "$out/$picture.png") > 1)); then
+      break
+    fi
+    if ((++tries > 100)); then echo "the window of $program in $folder was never drawn still" >&2; kill "$pid"; exit 1; fi
+    cp "$out/$picture.png" "$previous"
+    sleep 0.2
+  done
   kill "$pid"
   wait "$pid" || true
 }
-
-# Number of differing pixels between two pictures.
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 buttons german-elsewhere "$out/elsewhere" de_DE.UTF-8
 buttons german-in-data "$data" de_DE.UTF-8

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds Qt for 64-bit Windows (qtbase: Core, Gui, Widgets, Network, Test, the windows platform
-# plugin and the Windows style) from Debian's source package qt6-base 6.4.2+dfsg, cross-compiled
+# Builds Qt for 64-bit Windows (qtbase: Core, Gui, Widgets, Network, the windows platform plugin
+# and the Windows style; nothing else, see below) from Debian's source package qt6-base 6.4.2+dfsg, cross-compiled
 # with MinGW-w64, into a cache folder outside the work tree. Debian's own moc, rcc and uic serve
 # as host tools. Safe to re-run: does nothing when the cache is complete.
 #
 # Usage: scripts/windows/build-qt.sh
 # Cache: $CORVANE_QT_MINGW_DIR, default ~/.cache/corvane-vx/qt6-mingw-6.4.2
-# Takes about 40 minutes on two cores; set CORVANE_JOBS to change the number of parallel jobs.
+# Takes about 25 minutes on two cores; set CORVANE_JOBS to change the number of parallel jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -26,15 +26,42 @@ corvane_apt_install g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-de
 work=$prefix.work
 mkdir -p "$work"
 
-# 1. The source, fetched with apt through a private list so the system's apt setup stays as is.
+# The machine's own apt sources, each `deb` entry turned into a `deb-src` one: the one-line lists
+# into $1, the deb822 stanzas into $2. The system's apt setup stays as it is; the source package
+# comes from the same archives as the machine's packages.
+corvane_source_lists() {
+  local list parts f
+  eval "$(apt-config shell list Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
+  : > "$1"
+  : > "$2"
+  for f in "$list" "$parts"/*.list; do
+    [ -f "$f" ] && sed -n 's/^[[:space:]]*deb[[:space:]]\+/deb-src /p' "$f" >> "$1"
+  done
+  for f in "$parts"/*.sources; do
+    [ -f "$f" ] || continue
+    # A stanza ends at a blank line; a disabled one, or one without `deb` among its types, is left.
+    awk 'function flush() { if (types ~ /(^|[[:space:]])deb($|[[:space:]])/ && !disabled) printf "%s\n", body; body = ""; types = ""; disabled = 0 }
+         /^[[:space:]]*$/ { flush(); next }
+         /^#/ { next }
+         tolower($1) == "types:" { types = $0; sub(/^[^:]*:/, "", types); body = body "Types: deb-src\n"; next }
+         tolower($1) == "enabled:" && tolower($2) == "no" { disabled = 1 }
+         { body = body $0 "\n" }
+         END { flush() }' "$f" >> "$2"
+  done
+  if ! grep -q . "$1" "$2"; then
+    echo "No deb entry in the machine's apt sources ($list, $parts) to fetch qt6-base from" >&2
+    return 1
+  fi
+}
+
+# 1. The source, fetched with apt through a private list made from the machine's own sources.
 src=$(find "$work/source" -maxdepth 1 -type d -name "qt6-base-$qt_version*" 2>/dev/null | head -n1 || true)
 if [ -z "$src" ] || [ ! -f "$work/source/.unpacked" ]; then
   echo "[$(corvane_elapsed)] Fetching Debian's source package qt6-base $qt_version"
   apt_dir=$work/apt
   rm -rf "$apt_dir" "$work/source"
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" "$work/source"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-    > "$apt_dir/sources.list"
+  corvane_source_lists "$apt_dir/sources.list" "$apt_dir/parts/machine.sources"
   apt_opts=(
     -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
     -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
@@ -54,6 +81,32 @@ echo "[$(corvane_elapsed)] Source: $src"
 mkdir -p "$prefix/lib/cmake"
 cp "$repo/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
 build=$work/build
+# Only what the program uses: Core, Gui, Widgets and, for the one-copy guard's local socket,
+# Network, with the windows platform plugin and the Windows styles. Turned off: the modules Sql,
+# PrintSupport, DBus, Concurrent, Xml, Test, OpenGL and OpenGLWidgets (no OpenGL, Vulkan or
+# Direct2D at all); in Gui the bundled FreeType (Windows draws text with its own font engine),
+# Markdown and ODF text, PDF, animated images, the JPEG, GIF and ICO readers (the pictures are PNG),
+# tablet events, tray icons, session management and the undo framework; the widgets and dialogs
+# the windows never show (docks, tool boxes, MDI, graphics view, calendar and
+# date edits, dial, LCD, splash screen, command links, key-sequence edits, text browser, table,
+# tree and column views, the file, colour, font, input, progress and error dialogs, wizard, font
+# list, kinetic scrolling); in Network everything but local sockets (HTTP, TLS and DTLS, proxies,
+# UDP, SCTP, DNS look-ups, the disk cache, the top-level-domain list, SSPI and GSSAPI,
+# the network-information plugin).
+lean=()
+for feature in sql printsupport dbus concurrent xml testlib opengl vulkan direct2d freetype \
+    textmarkdownreader textmarkdownwriter textodfwriter pdf movie jpeg gif ico tabletevent \
+    systemtrayicon sessionmanager undocommand undostack undogroup \
+    dockwidget toolbox mdiarea graphicsview graphicseffect calendarwidget \
+    datetimeedit dial lcdnumber splashscreen commandlinkbutton keysequenceedit textbrowser \
+    tablewidget treewidget tableview columnview datawidgetmapper undoview syntaxhighlighter \
+    filedialog colordialog fontdialog inputdialog progressdialog errormessage wizard fontcombobox \
+    scroller \
+    http ssl dtls ocsp networkproxy socks5 udpsocket sctp dnslookup \
+    networkdiskcache topleveldomain sspi gssapi networklistmanager brotli libproxy; do
+  lean+=("-DFEATURE_$feature=OFF")
+done
+lean+=(-DFEATURE_png=ON)
 echo "[$(corvane_elapsed)] Configuring in $build"
 cmake -S "$src" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
@@ -63,10 +116,7 @@ cmake -S "$src" -B "$build" -G Ninja \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DFEATURE_tabletevent=OFF \
-  -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
-  -DFEATURE_openssl=OFF -DFEATURE_vulkan=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_png=ON \
+  "${lean[@]}" \
   > "$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log" >&2; exit 1; }
 grep -E "^(-- )?(Qt modules|Building for|Platform|  Windows|    Windows)" "$work/configure.log" || true
 

@@ -10,7 +10,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 class AboutLinkTest : public QObject {
     Q_OBJECT
@@ -66,7 +65,8 @@ void AboutLinkTest::keyboardOpensAddress()
     // "À propos..." lies at 16,416 (136 x 40) in the main window.
     Xdotool({"mousemove", "--window", mainWindow, "84", "436", "click", "1"});
     QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 2; }));
-    QThread::msleep(300);
+    const QString about = NewWindow(WindowsOf(pid), {mainWindow});
+    QVERIFY2(WaitUntil([&] { return FocusedWindow() == about; }), "the About window never had the focus");
 
     // The window opens on OK; Tab reaches the address, Enter and then Space open it.
     Xdotool({"key", "Tab", "Return"});
@@ -134,12 +134,14 @@ void AboutLinkTest::unopenedAddressIsTold()
     const QString mainWindow = WindowsOf(pid).first();
     Xdotool({"mousemove", "--window", mainWindow, "84", "436", "click", "1"});
     QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 2; }));
-    QThread::msleep(300);
+    const QString about = NewWindow(WindowsOf(pid), {mainWindow});
+    QVERIFY2(WaitUntil([&] { return FocusedWindow() == about; }), "the About window never had the focus");
 
     // The link by the keyboard: a box comes up over the About window.
     Xdotool({"key", "Tab", "Return"});
     QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 3; }));
-    QThread::msleep(300);
+    const QString box = NewWindow(WindowsOf(pid), {mainWindow, about});
+    QVERIFY2(WaitUntil([&] { return FocusedWindow() == box; }), "the box never had the focus");
     // Beside the main window and the About window, a box titled with the program's name (its
     // text is the window tests' business).
     QStringList titles;
@@ -155,8 +157,8 @@ void AboutLinkTest::unopenedAddressIsTold()
     // Escape closes the box; the About window stays open and the program runs on.
     Xdotool({"key", "Escape"});
     QVERIFY(WaitUntil([&] { return WindowsOf(pid).size() == 2; }));
-    QThread::msleep(300);
-    QCOMPARE(WindowsOf(pid).size(), 2);
+    QVERIFY2(HoldsFor([&] { return WindowsOf(pid).size() == 2; }, 300),
+             "the About window closed with the box");
     QCOMPARE(program.state(), QProcess::Running);
 }
 

@@ -66,14 +66,36 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
 def click(accessible):
     """A real mouse click in the middle of the control; an editable list is clicked in its text,
-    not on its arrow."""
+    not on its arrow. Returns once the program shows that it took the click: a field has the
+    focus, a list's popup is open, a tab is the open one, a radio button is chosen, a check box has
+    changed; fails after 10 s with what it waited for."""
     if accessible.getRole() == pyatspi.ROLE_COMBO_BOX:
         texts = [c for c in accessible if c is not None and c.getRole() == pyatspi.ROLE_TEXT]
         accessible = texts[0] if texts else accessible
+    role = accessible.getRole()
+    was_checked = has_state(accessible, pyatspi.STATE_CHECKED)
+    taken = {
+        pyatspi.ROLE_TEXT: ("the focus", lambda: has_state(accessible, pyatspi.STATE_FOCUSED)),
+        pyatspi.ROLE_COMBO_BOX: ("its popup open", lambda: has_state(accessible, pyatspi.STATE_EXPANDED)),
+        # The tab bar is named by the open tab's caption.
+        pyatspi.ROLE_PAGE_TAB: ("its page open", lambda: accessible.parent.name == accessible.name),
+        pyatspi.ROLE_RADIO_BUTTON: ("its choice made", lambda: has_state(accessible, pyatspi.STATE_CHECKED)),
+        pyatspi.ROLE_CHECK_BOX: ("its tick changed",
+                                 lambda: has_state(accessible, pyatspi.STATE_CHECKED) != was_checked),
+    }.get(role)
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    if taken is not None:
+        what, done = taken
+        if not wait_for(done):
+            raise AssertionError(f"clicked {accessible.getRoleName()} {accessible.name!r}: "
+                                 f"no {what} within 10 s")
 
 
 class Program:
@@ -97,7 +119,16 @@ class Program:
             self.close()
             raise RuntimeError("the program did not appear on the accessibility bus")
         self.window = wait_for(lambda: self.app.childCount == 1 and self.app[0], timeout=10)
-        wait_for(lambda: self.window.getState().contains(pyatspi.STATE_ACTIVE), timeout=10)
+        # Ready for keys once the window shows and a control in it has the focus (with no window
+        # manager, X sends keys to the window under the pointer, and the window never counts as
+        # active).
+        if not (self.window and wait_for(self._shows_focus, timeout=10)):
+            self.close()
+            raise RuntimeError("the program's window showed no control with the focus within 10 s")
+
+    def _shows_focus(self):
+        return self.window.getState().contains(pyatspi.STATE_SHOWING) and any(
+            node.getState().contains(pyatspi.STATE_FOCUSED) for node in walk(self.window))
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -146,17 +177,16 @@ class Hands(Program):
                     return node
         raise AssertionError(f"no result labelled {caption!r}")
 
+    # Keys reach the program in the order they were sent, after any click before them: what they
+    # change is read back with wait_for or settled.
     def click(self, node):
         click(node)
-        time.sleep(0.2)
 
     def keys(self, *keys):
         xdotool("key", "--delay", "60", *keys)
-        time.sleep(0.2)
 
     def type(self, text):
         xdotool("type", "--delay", "60", text)
-        time.sleep(0.2)
 
     def replace(self, field, text):
         """Click into a field, select all, type."""

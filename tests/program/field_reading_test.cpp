@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -21,8 +20,10 @@ private slots:
 
 private:
     QStringList windows() const;
-    // The windows of the program after it has had a moment to react.
-    QStringList windowsAfterAMoment() const;
+    // The windows of the program once it has handled every key sent so far: the field that has
+    // the focus, showing `fieldText`, is copied, and the program holds the clipboard when it
+    // has handled the copy, and so every key before it.
+    QStringList windowsOnceHandled(const QString& fieldText);
     void clickAt(int x, int y) const;
     void paste(int x, int y, const QString& text);
 
@@ -91,9 +92,17 @@ QStringList FieldReadingTest::windows() const
     return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QStringList FieldReadingTest::windowsAfterAMoment() const
+QStringList FieldReadingTest::windowsOnceHandled(const QString& fieldText)
 {
-    QThread::msleep(1000);
+    Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    // xclip, the last owner, ends when the program takes the clipboard from it.
+    const bool handled = WaitUntil([&] {
+        return (!m_clipboard || m_clipboard->state() == QProcess::NotRunning ||
+                m_clipboard->waitForFinished(50)) &&
+               ClipboardText() == fieldText;
+    });
+    if (!handled)
+        qWarning("the program did not copy %s within 10 s", qPrintable(fieldText));
     return windows();
 }
 
@@ -130,7 +139,7 @@ void FieldReadingTest::regulatorFields()
 
     // 34 characters: the first 32 end on "e+", the whole text is 10 V.
     paste(kFieldX, kVoltageY, QStringLiteral("1,0000000000000000000000000000e+1"));
-    QCOMPARE(windowsAfterAMoment().size(), 1);
+    QCOMPARE(windowsOnceHandled(QStringLiteral("1,0000000000000000000000000000e+1")).size(), 1);
 
     // A bad voltage text is told once, when it is pasted.
     paste(kFieldX, kVoltageY, QStringLiteral("abc"));
@@ -141,7 +150,7 @@ void FieldReadingTest::regulatorFields()
     // Typing a current: no box about the voltage.
     clickAt(kFieldX, kCurrentY);
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("20")});
-    QCOMPARE(windowsAfterAMoment().size(), 1);
+    QCOMPARE(windowsOnceHandled(QStringLiteral("20")).size(), 1);
     QCOMPARE(m_process->state(), QProcess::Running);
 }
 

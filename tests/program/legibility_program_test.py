@@ -17,7 +17,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import atspi_program
@@ -157,12 +156,14 @@ class LegibilityProgramTest(unittest.TestCase):
         (code,) = [n for n in nodes(program, "combo box") if showing(n)]
         shown = code.name
         self.assertEqual(shown, "100")
-        # A click opens the list; Escape closes it and leaves the focus in it.
+        # A click opens the list (click() waits for its popup); Escape closes it and leaves the
+        # focus in it.
         atspi_program.click(code)
-        time.sleep(0.3)
         atspi_program.xdotool("key", "Escape")
-        time.sleep(0.3)
-        self.assertTrue(code.getState().contains(pyatspi.STATE_FOCUSED))
+        self.assertTrue(atspi_program.wait_for(lambda: not code.getState().contains(pyatspi.STATE_EXPANDED)),
+                        "Escape did not close the list")
+        self.assertTrue(atspi_program.wait_for(lambda: code.getState().contains(pyatspi.STATE_FOCUSED)),
+                        "the focus left the list")
 
         steps = [("ctrl+Next", "LEDs"), ("ctrl+Prior", "Code de rail"), ("ctrl+Tab", "LEDs"),
                  ("ctrl+shift+Tab", "Code de rail"), ("ctrl+Prior", "Échelle")]
@@ -248,14 +249,23 @@ class LegibilityProgramTest(unittest.TestCase):
                 atspi_program.click(tab)
                 self.assertEqual(wait_for_tab(program, caption), [caption])
 
-        # The buttons under the tabs: Tab brings each into sight, and it works from there.
+        # The buttons under the tabs: Tab brings each into sight, and it works from there. Each Tab
+        # is followed until the focus has left the control that held it.
+        focusable = [n for n in walk(program.window) if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
+
+        def focused():
+            return next((n for n in focusable if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
         for caption in ("À propos...", "Quitter"):
             (button,) = [b for b in nodes(program, "push button") if b.name == caption]
+            holder = atspi_program.wait_for(focused)
             for _ in range(60):
-                if button.getState().contains(pyatspi.STATE_FOCUSED):
+                if holder == button:
                     break
                 atspi_program.xdotool("key", "Tab")
-                time.sleep(0.05)
+                self.assertTrue(atspi_program.wait_for(lambda: focused() not in (None, holder)),
+                                f"Tab did not move the focus from {holder.getRoleName()} {holder.name!r}")
+                holder = focused()
             self.assertTrue(button.getState().contains(pyatspi.STATE_FOCUSED), caption)
             self.assertTrue(atspi_program.wait_for(lambda: inside(extents(button), extents(program.window))),
                             caption)
@@ -267,7 +277,6 @@ class LegibilityProgramTest(unittest.TestCase):
         # Keys go where the user works: a click in the window first.
         (field,) = [n for n in nodes(program, "text") if showing(n) and n.name == "Réel"]
         atspi_program.click(field)
-        time.sleep(0.3)
         atspi_program.xdotool("key", "ctrl+q")
         self.assertEqual(program.process.wait(timeout=10), 0)
 

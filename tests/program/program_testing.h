@@ -39,6 +39,21 @@ bool WaitUntil(Condition done, int timeoutMs = 10000)
     return true;
 }
 
+// For a check that something does not happen: true when `holds` stays true for the next
+// `periodMs`, polled every 50 ms.
+template <typename Condition>
+bool HoldsFor(Condition holds, int periodMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < periodMs) {
+        if (!holds())
+            return false;
+        QThread::msleep(50);
+    }
+    return holds();
+}
+
 // The visible top-level windows of a process on the test's X display, as xdotool finds them.
 inline QStringList WindowsOf(qint64 pid)
 {
@@ -53,6 +68,25 @@ inline QStringList WindowsOf(qint64 pid)
 inline bool WaitForWindow(qint64 pid, int timeoutMs = 15000)
 {
     return WaitUntil([pid] { return !WindowsOf(pid).isEmpty(); }, timeoutMs);
+}
+
+// The window that has the keyboard focus on the test's X display, as xdotool names it.
+inline QString FocusedWindow()
+{
+    QProcess focus;
+    focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    focus.waitForFinished(5000);
+    return QString::fromLatin1(focus.readAllStandardOutput()).trimmed();
+}
+
+// The window of `windows` that is not among `known` (the one a click or key has just opened).
+inline QString NewWindow(const QStringList& windows, const QStringList& known)
+{
+    for (const QString& window : windows) {
+        if (!known.contains(window))
+            return window;
+    }
+    return {};
 }
 
 // Real keys and mouse moves on the test's X display.

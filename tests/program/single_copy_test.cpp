@@ -474,18 +474,27 @@ void SingleCopyTest::oneCopyPerDisplay()
     // A start on either display then brings that display's copy forward and ends.
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
         QSKIP("needs Xvfb for a second display");
-    int number = 140;
-    while (number < 200 && (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-                            QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))))
-        ++number;
-    const QString second = QStringLiteral(":%1").arg(number);
+    // The server takes the first free display itself and writes its number once it accepts
+    // connections; it takes the test's authority file, whose cookie holds for any display.
+    QStringList arguments{QStringLiteral("-displayfd"),  QStringLiteral("1"),
+                          QStringLiteral("-screen"),     QStringLiteral("0"),
+                          QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"),         QStringLiteral("-noreset")};
+    if (!qEnvironmentVariableIsEmpty("XAUTHORITY"))
+        arguments << QStringLiteral("-auth") << qEnvironmentVariable("XAUTHORITY");
     m_secondServer = std::make_unique<QProcess>();
-    m_secondServer->start(QStringLiteral("Xvfb"), {second, QStringLiteral("-screen"), QStringLiteral("0"),
-                                                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                                   QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    m_secondServer->setStandardErrorFile(QProcess::nullDevice());
+    m_secondServer->start(QStringLiteral("Xvfb"), arguments);
     QVERIFY(m_secondServer->waitForStarted());
-    QVERIFY(
-        WaitUntil([number] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)); }));
+    QVERIFY2(WaitUntil([this] {
+                 m_secondServer->waitForReadyRead(50);
+                 return m_secondServer->canReadLine();
+             }),
+             "the second Xvfb told no display number within 10 s");
+    bool read = false;
+    const int number = m_secondServer->readLine().trimmed().toInt(&read);
+    QVERIFY2(read, "the second Xvfb told no display number");
+    const QString second = QStringLiteral(":%1").arg(number);
     QProcessEnvironment onSecond = environment();
     onSecond.insert(QStringLiteral("DISPLAY"), second);
     const auto windowsOnSecond = [&second](qint64 pid) {

@@ -8,7 +8,6 @@ Must run inside its own D-Bus session (dbus-run-session), so that the program an
 an accessibility bus. Usage: tools_program_test.py PROGRAM; exit 77 when a tool is missing."""
 
 import sys
-import time
 import unittest
 
 import atspi_program
@@ -103,7 +102,7 @@ class ToolsTest(unittest.TestCase):
         self.assertTrue(atspi_program.wait_for(lambda: program.shows_label(told), timeout=5))
         self.wait_for(result("Hauteur libre"), "---")
         self.wait_for(result("Avis"), "Pente conforme ; hauteur libre non vérifiée")
-        time.sleep(0.3)
+        # A box would have opened while the key that made the line was handled.
         self.assertEqual(program.error_boxes(), 0)
         # Mended: the line goes, the verdict comes back.
         program.replace(program.find("text", "Épaisseur voie et plateau"), "15")

@@ -8,7 +8,6 @@ Must run inside its own D-Bus session (dbus-run-session), so that the program an
 an accessibility bus. Usage: wiring_program_test.py PROGRAM; exit 77 when a tool is missing."""
 
 import sys
-import time
 import unittest
 
 import atspi_program
@@ -97,7 +96,7 @@ class WiringTest(unittest.TestCase):
         self.assertTrue(atspi_program.wait_for(lambda: program.shows_label(told), timeout=5))
         self.wait_for(result("Chute de tension"), f"0{d}83 V")
         self.wait_for(result("Court-circuit au bout"), "---")
-        time.sleep(0.3)
+        # A box would have opened while the key that made the line was handled.
         self.assertEqual(program.error_boxes(), 0)
         # One key mends it: the line goes.
         program.keys("BackSpace")
