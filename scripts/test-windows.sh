@@ -62,11 +62,17 @@ for program in engnum/engnum_tests calculators/calculators_tests; do
   "$wine" "$tests/tests/unit/$program.exe" --gtest_brief=1
 done
 
-# The same dump from a Linux build of the same sources.
-echo "[$(corvane_elapsed)] Linux build of dump_results for the comparison"
-linux=$root/linux
-cmake -S . -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_BUILD_APP=OFF \
-  -DCORVANE_BUILD_BENCHMARKS=OFF "${launcher[@]}" > "$root/linux-configure.log"
+# The same dump from a Linux build of the same sources: build/'s when it is configured (CI has
+# just built it; the target is brought up to date), otherwise a build of its own.
+if [ -f build/CMakeCache.txt ] && grep -q '^CORVANE_BUILD_DIFFERENTIAL:BOOL=ON' build/CMakeCache.txt; then
+  linux=$PWD/build
+  echo "[$(corvane_elapsed)] dump_results of build/ for the comparison"
+else
+  linux=$root/linux
+  echo "[$(corvane_elapsed)] Linux build of dump_results for the comparison"
+  cmake -S . -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_BUILD_APP=OFF \
+    -DCORVANE_BUILD_BENCHMARKS=OFF "${launcher[@]}" > "$root/linux-configure.log"
+fi
 cmake --build "$linux" --target dump_results_hardware
 
 echo "[$(corvane_elapsed)] Dumping $texts input texts on both, comparing"

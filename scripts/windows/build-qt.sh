@@ -82,31 +82,32 @@ mkdir -p "$prefix/lib/cmake"
 cp "$repo/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
 build=$work/build
 # Only what the program uses: Core, Gui, Widgets and, for the one-copy guard's local socket,
-# Network, with the windows platform plugin and the Windows styles. Turned off: the modules Sql,
-# PrintSupport, DBus, Concurrent, Xml, Test, OpenGL and OpenGLWidgets (no OpenGL, Vulkan or
-# Direct2D at all); in Gui the bundled FreeType (Windows draws text with its own font engine),
-# Markdown and ODF text, PDF, animated images, the JPEG, GIF and ICO readers (the pictures are PNG),
-# tablet events, tray icons, session management and the undo framework; the widgets and dialogs
-# the windows never show (docks, tool boxes, MDI, graphics view, calendar and
-# date edits, dial, LCD, splash screen, command links, key-sequence edits, text browser, table,
-# tree and column views, the file, colour, font, input, progress and error dialogs, wizard, font
-# list, kinetic scrolling); in Network everything but local sockets (HTTP, TLS and DTLS, proxies,
-# UDP, SCTP, DNS look-ups, the disk cache, the top-level-domain list, SSPI and GSSAPI,
-# the network-information plugin).
+# Network, with the windows platform plugin and the Windows styles. Turned off:
+# - modules: Sql, PrintSupport, DBus, Concurrent, Xml, Test, OpenGL and OpenGLWidgets (no OpenGL,
+#   Vulkan or Direct2D at all);
+# - in Gui: Markdown and ODF text, PDF, animated images, the JPEG, GIF and ICO readers (the
+#   pictures are PNG), tablet events, tray icons, session management, the undo framework;
+# - widgets and dialogs the windows never show: docks, tool boxes, MDI, graphics view and effects,
+#   calendar and date edits, dial, LCD, splash screen, command links, key-sequence edits, text
+#   browser, table, tree and column views, data-widget mapper, undo view, syntax highlighter, the
+#   file, colour, font, progress and error dialogs, wizard, font list, kinetic scrolling;
+# - in Network everything but local sockets: HTTP, TLS and DTLS (and the Schannel back end), OCSP,
+#   proxies and SOCKS5, UDP, SCTP, DNS look-ups, the disk cache, the top-level-domain list, SSPI,
+#   GSSAPI, Brotli, libproxy, the network-information plugin.
 lean=()
-for feature in sql printsupport dbus concurrent xml testlib opengl vulkan direct2d freetype \
+for feature in sql printsupport dbus concurrent xml testlib vulkan direct2d \
     textmarkdownreader textmarkdownwriter textodfwriter pdf movie jpeg gif ico tabletevent \
     systemtrayicon sessionmanager undocommand undostack undogroup \
     dockwidget toolbox mdiarea graphicsview graphicseffect calendarwidget \
     datetimeedit dial lcdnumber splashscreen commandlinkbutton keysequenceedit textbrowser \
     tablewidget treewidget tableview columnview datawidgetmapper undoview syntaxhighlighter \
-    filedialog colordialog fontdialog inputdialog progressdialog errormessage wizard fontcombobox \
+    filedialog colordialog fontdialog progressdialog errormessage wizard fontcombobox \
     scroller \
-    http ssl dtls ocsp networkproxy socks5 udpsocket sctp dnslookup \
+    http ssl schannel dtls ocsp networkproxy socks5 udpsocket sctp dnslookup \
     networkdiskcache topleveldomain sspi gssapi networklistmanager brotli libproxy; do
   lean+=("-DFEATURE_$feature=OFF")
 done
-lean+=(-DFEATURE_png=ON)
+lean+=(-DINPUT_opengl=no -DFEATURE_png=ON)
 echo "[$(corvane_elapsed)] Configuring in $build"
 cmake -S "$src" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
