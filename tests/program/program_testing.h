@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 
 #include <initializer_list>
@@ -40,7 +41,8 @@ bool WaitUntil(Condition done, int timeoutMs = 10000)
 }
 
 // For a check that something does not happen: true when `holds` stays true for the next
-// `periodMs`, polled every 50 ms.
+// `periodMs`, polled every 50 ms. Events are handled meanwhile, so that the state of the
+// processes started by the test follows theirs.
 template <typename Condition>
 bool HoldsFor(Condition holds, int periodMs)
 {
@@ -49,7 +51,7 @@ bool HoldsFor(Condition holds, int periodMs)
     while (timer.elapsed() < periodMs) {
         if (!holds())
             return false;
-        QThread::msleep(50);
+        QTest::qWait(50);
     }
     return holds();
 }

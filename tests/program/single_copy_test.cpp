@@ -733,8 +733,7 @@ void SingleCopyTest::tenSimultaneousStartsGiveOneWindow()
             QCOMPARE(process->exitCode(), 0);
         }
     }
-    QTest::qWait(500);
-    QCOMPARE(running().size(), 1);
+    QVERIFY2(HoldsFor([&] { return running().size() == 1; }, 500), "a second copy kept running");
 }
 
 void SingleCopyTest::secondStartBringsWindowForward()
