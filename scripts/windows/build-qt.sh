@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows (qtbase: Core, Gui, Widgets, Network, the windows platform plugin
-# and the Windows style; nothing else, see below) from Debian's source package qt6-base 6.4.2+dfsg, cross-compiled
-# with MinGW-w64, into a cache folder outside the work tree. Debian's own moc, rcc and uic serve
+# and the Windows style; nothing else, see below) from Debian's source package qt6-base
+# 6.4.2+dfsg, cross-compiled with MinGW-w64, into a cache folder outside the work tree. Debian's own moc, rcc and uic serve
 # as host tools. Safe to re-run: does nothing when the cache is complete.
 #
 # Usage: scripts/windows/build-qt.sh
@@ -35,18 +35,22 @@ corvane_source_lists() {
   : > "$1"
   : > "$2"
   for f in "$list" "$parts"/*.list; do
-    [ -f "$f" ] && sed -n 's/^[[:space:]]*deb[[:space:]]\+/deb-src /p' "$f" >> "$1"
+    if [ -f "$f" ]; then sed -n 's/^[[:space:]]*deb[[:space:]]\+/deb-src /p' "$f" >> "$1"; fi
   done
   for f in "$parts"/*.sources; do
     [ -f "$f" ] || continue
     # A stanza ends at a blank line; a disabled one, or one without `deb` among its types, is left.
-    awk 'function flush() { if (types ~ /(^|[[:space:]])deb($|[[:space:]])/ && !disabled) printf "%s\n", body; body = ""; types = ""; disabled = 0 }
-         /^[[:space:]]*$/ { flush(); next }
-         /^#/ { next }
-         tolower($1) == "types:" { types = $0; sub(/^[^:]*:/, "", types); body = body "Types: deb-src\n"; next }
-         tolower($1) == "enabled:" && tolower($2) == "no" { disabled = 1 }
-         { body = body $0 "\n" }
-         END { flush() }' "$f" >> "$2"
+    awk '
+      function flush() {
+        if (types ~ /(^|[[:space:]])deb($|[[:space:]])/ && !disabled) printf "%s\n", body
+        body = ""; types = ""; disabled = 0
+      }
+      /^[[:space:]]*$/ { flush(); next }
+      /^#/ { next }
+      tolower($1) == "types:" { types = $0; sub(/^[^:]*:/, "", types); body = body "Types: deb-src\n"; next }
+      tolower($1) == "enabled:" && tolower($2) == "no" { disabled = 1 }
+      { body = body $0 "\n" }
+      END { flush() }' "$f" >> "$2"
   done
   if ! grep -q . "$1" "$2"; then
     echo "No deb entry in the machine's apt sources ($list, $parts) to fetch qt6-base from" >&2
@@ -83,24 +87,25 @@ cp "$repo/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
 build=$work/build
 # Only what the program uses: Core, Gui, Widgets and, for the one-copy guard's local socket,
 # Network, with the windows platform plugin and the Windows styles. Turned off:
-# - modules: Sql, PrintSupport, DBus, Concurrent, Xml, Test, OpenGL and OpenGLWidgets (no OpenGL,
-#   Vulkan or Direct2D at all);
+# - modules: Sql, PrintSupport, DBus, Concurrent, Xml, Test, OpenGL and OpenGLWidgets (no OpenGL
+#   or Vulkan at all; Direct2D stays, Qt's DirectWrite font database is built only with it);
 # - in Gui: Markdown and ODF text, PDF, animated images, the JPEG, GIF and ICO readers (the
 #   pictures are PNG), tablet events, tray icons, session management, the undo framework;
 # - widgets and dialogs the windows never show: docks, tool boxes, MDI, graphics view and effects,
 #   calendar and date edits, dial, LCD, splash screen, command links, key-sequence edits, text
-#   browser, table, tree and column views, data-widget mapper, undo view, syntax highlighter, the
-#   file, colour, font, progress and error dialogs, wizard, font list, kinetic scrolling;
+#   browser, table and tree widgets, column view, data-widget mapper, undo view, syntax
+#   highlighter, the file, colour, font, progress and error dialogs, wizard, font list, kinetic
+#   scrolling;
 # - in Network everything but local sockets: HTTP, TLS and DTLS (and the Schannel back end), OCSP,
 #   proxies and SOCKS5, UDP, SCTP, DNS look-ups, the disk cache, the top-level-domain list, SSPI,
 #   GSSAPI, Brotli, libproxy, the network-information plugin.
 lean=()
-for feature in sql printsupport dbus concurrent xml testlib vulkan direct2d \
+for feature in sql printsupport dbus concurrent xml testlib vulkan \
     textmarkdownreader textmarkdownwriter textodfwriter pdf movie jpeg gif ico tabletevent \
     systemtrayicon sessionmanager undocommand undostack undogroup \
     dockwidget toolbox mdiarea graphicsview graphicseffect calendarwidget \
     datetimeedit dial lcdnumber splashscreen commandlinkbutton keysequenceedit textbrowser \
-    tablewidget treewidget tableview columnview datawidgetmapper undoview syntaxhighlighter \
+    tablewidget treewidget columnview datawidgetmapper undoview syntaxhighlighter \
     filedialog colordialog fontdialog progressdialog errormessage wizard fontcombobox \
     scroller \
     http ssl schannel dtls ocsp networkproxy socks5 udpsocket sctp dnslookup \

@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import atspi_program
@@ -59,13 +60,27 @@ def screen_pixels(box):
             for row in range(height)]
 
 
+def drawn_pixels(box, timeout=10.0):
+    """The screen's pixels in box once they are drawn: two captures in a row alike, and not one
+    plain colour (a window not drawn yet). Fails after `timeout` seconds."""
+    previous = None
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pixels = screen_pixels(box)
+        if pixels == previous and len({pixel for row in pixels for pixel in row}) > 1:
+            return pixels
+        previous = pixels
+        time.sleep(0.05)
+    raise AssertionError(f"the screen at {box} was not drawn still within {timeout} s")
+
+
 def caption_ink(tab):
     """How many pixel columns the caption of a tab covers: columns where a pixel of the caption's
     rows stands apart from the colour most of its row has (the tab's face)."""
     box = extents(tab)
     # The caption's rows, away from the tab's borders.
     top, bottom = box.y + box.height // 5, box.y + box.height * 4 // 5
-    rows = screen_pixels((box.x + 2, top, box.width - 4, bottom - top))
+    rows = drawn_pixels((box.x + 2, top, box.width - 4, bottom - top))
     inked = set()
     for row in rows:
         face = max(set(row), key=row.count)
