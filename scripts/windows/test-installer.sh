@@ -17,7 +17,8 @@ installer=$(realpath "$installer")
 
 if [ -z "${CORVANE_WINE_TEST_INNER:-}" ]; then
   corvane_apt_install wine wine64 xvfb xauth xdotool xclip imagemagick binutils
-  CORVANE_WINE_TEST_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$installer"
+  # A display, folders and no session bus of its own, as the program tests have (1280x1024).
+  CORVANE_WINE_TEST_INNER=1 exec tests/isolated.sh "$PWD/scripts/windows/test-installer.sh" "$installer"
 fi
 
 work=$(mktemp -d /tmp/corvane-wine-test.XXXXXX)
