@@ -128,7 +128,7 @@ grep -E "^(-- )?(Qt modules|Building for|Platform|  Windows|    Windows)" "$work
 
 # 3. Build and install.
 jobs=${CORVANE_JOBS:-$(nproc)}
-echo "[$(corvane_elapsed)] Building with $jobs jobs (about 1,200 steps)"
+echo "[$(corvane_elapsed)] Building with $jobs jobs (about 1,000 steps)"
 cmake --build "$build" --parallel "$jobs"
 echo "[$(corvane_elapsed)] Installing into $prefix"
 cmake --install "$build" > "$work/install.log"
