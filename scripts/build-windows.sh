@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program, cross-built with MinGW-w64: corvane-vx.exe with the DLLs, plugins and
 # Languages/ beside it, packed as an installer (corvane-vx-<version>-win64.exe) and a portable
-# zip in build-windows/app/. Builds the Windows Qt first when its cache is missing (about 40 min,
+# zip in build-windows/app/. Builds the Windows Qt first when its cache is missing (about 20 min,
 # once; see scripts/windows/build-qt.sh).
 # Usage: scripts/build-windows.sh
 set -euo pipefail
