@@ -44,7 +44,11 @@ buttons() {
        && (($(identify -format %k "$out/$picture.png") > 1)); then
       break
     fi
-    if ((++tries > 100)); then echo "the window of $program in $folder was never drawn still" >&2; kill "$pid"; exit 1; fi
+    if ((++tries > 100)); then
+      echo "the window of $program in $folder was never drawn still" >&2
+      kill "$pid"
+      exit 1
+    fi
     cp "$out/$picture.png" "$previous"
     sleep 0.2
   done

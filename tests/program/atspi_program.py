@@ -79,7 +79,7 @@ def click(accessible):
         texts = [c for c in accessible if c is not None and c.getRole() == pyatspi.ROLE_TEXT]
         accessible = texts[0] if texts else accessible
     role = accessible.getRole()
-    was_checked = has_state(accessible, pyatspi.STATE_CHECKED)
+    was_checked = role == pyatspi.ROLE_CHECK_BOX and has_state(accessible, pyatspi.STATE_CHECKED)
     taken = {
         pyatspi.ROLE_TEXT: ("the focus", lambda: has_state(accessible, pyatspi.STATE_FOCUSED)),
         pyatspi.ROLE_COMBO_BOX: ("its popup open", lambda: has_state(accessible, pyatspi.STATE_EXPANDED)),

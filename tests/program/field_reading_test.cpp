@@ -82,15 +82,7 @@ void FieldReadingTest::cleanup()
     m_clipboard.reset();
 }
 
-QStringList FieldReadingTest::windows() const
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                  QString::number(m_process->processId())});
-    search.waitForFinished(5000);
-    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+QStringList FieldReadingTest::windows() const { return WindowsOf(m_process->processId()); }
 
 QStringList FieldReadingTest::windowsOnceHandled(const QString& fieldText)
 {

@@ -274,6 +274,7 @@ class LegibilityProgramTest(unittest.TestCase):
         for caption in ("À propos...", "Quitter"):
             (button,) = [b for b in nodes(program, "push button") if b.name == caption]
             holder = atspi_program.wait_for(focused)
+            self.assertIsNotNone(holder, "no control has the focus")
             for _ in range(60):
                 if holder == button:
                     break

@@ -56,10 +56,16 @@ bool HoldsFor(Condition holds, int periodMs)
     return holds();
 }
 
-// The visible top-level windows of a process on the test's X display, as xdotool finds them.
-inline QStringList WindowsOf(qint64 pid)
+// The visible top-level windows of a process on the test's X display (or on `display`), as
+// xdotool finds them.
+inline QStringList WindowsOf(qint64 pid, const QString& display = {})
 {
     QProcess search;
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        search.setProcessEnvironment(environment);
+    }
     search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                              QStringLiteral("--pid"), QString::number(pid)});
     search.waitForFinished(5000);

@@ -497,24 +497,12 @@ void SingleCopyTest::oneCopyPerDisplay()
     const QString second = QStringLiteral(":%1").arg(number);
     QProcessEnvironment onSecond = environment();
     onSecond.insert(QStringLiteral("DISPLAY"), second);
-    const auto windowsOnSecond = [&second](qint64 pid) {
-        QProcess search;
-        QProcessEnvironment xdotool = QProcessEnvironment::systemEnvironment();
-        xdotool.insert(QStringLiteral("DISPLAY"), second);
-        search.setProcessEnvironment(xdotool);
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                 QStringLiteral("--pid"), QString::number(pid)});
-        search.waitForFinished(5000);
-        return QString::fromLatin1(search.readAllStandardOutput())
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    };
-
     QProcess* first = start();
     QVERIFY(first->waitForStarted());
     QVERIFY(WaitForWindow(first->processId()));
     QProcess* there = start(onSecond);
     QVERIFY(there->waitForStarted());
-    QVERIFY2(WaitUntil([&] { return !windowsOnSecond(there->processId()).isEmpty(); }, 15000),
+    QVERIFY2(WaitUntil([&] { return !WindowsOf(there->processId(), second).isEmpty(); }, 15000),
              "no window on the second display");
     QCOMPARE(first->state(), QProcess::Running);
 
@@ -524,7 +512,7 @@ void SingleCopyTest::oneCopyPerDisplay()
     QVERIFY(!m_processes.last()->readAllStandardError().contains("Corvane.vx:"));
     expectSecondCopyEnds(environment());
     QVERIFY(!m_processes.last()->readAllStandardError().contains("Corvane.vx:"));
-    QCOMPARE(windowsOnSecond(there->processId()).size(), 1);
+    QCOMPARE(WindowsOf(there->processId(), second).size(), 1);
     QCOMPARE(WindowsOf(first->processId()).size(), 1);
 }
 
